@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The two facts read from a legacy .glslp preset file. A file that cannot be
+// opened reads as empty; nothing here prints.
+namespace passbake {
+
+// "<presetName>.glslp" directly inside the shaders directory.
+QString legacyPresetPath(const QString &shadersDir, const QString &presetName);
+
+// Items of the first parameters="a;b;c" line, split at ';' with empty items dropped.
+QStringList presetDeclaredParameterList(const QString &path);
+
+// Every key = "number" line, the last value of each key winning. Values that do
+// not convert to a finite float are ignored.
+QMap<QString, float> presetValueOverrides(const QString &path);
+
+} // namespace passbake
