@@ -1,1 +1,58 @@
 #include "Driver.h"
+
+#include "ComponentSourceScan.h"
+#include "PresetCompiler.h"
+#include "PresetParameters.h"
+
+#include <QFile>
+
+namespace passbake {
+
+bool parseCommandLine(const QStringList &arguments, CommandLine &commandLine)
+{
+    // Options come in pairs: only every other argument is compared with an
+    // option name, so a stray word swallows the argument after it.
+    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
+        const QString &option = arguments.at(i);
+        if (option == QLatin1String("--shaders-dir"))
+            commandLine.shadersDir = arguments.at(i + 1);
+        else if (option == QLatin1String("--out"))
+            commandLine.outputPath = arguments.at(i + 1);
+    }
+    return !commandLine.shadersDir.isEmpty() && !commandLine.outputPath.isEmpty();
+}
+
+bool presetUsesFrameCount(const QString &shadersDir, const FirstPartyPresetSource::PresetDecl &preset)
+{
+    for (int p = 0; p < preset.passCount; ++p) {
+        const QString path = slangComponentPath(shadersDir, QString::fromLatin1(preset.passes[p].component));
+        if (QFile::exists(path) && sourceUsesFrameCount(path))
+            return true;
+    }
+    return false;
+}
+
+bool gatherPreset(const QString &shadersDir, const FirstPartyPresetSource::PresetDecl &preset,
+                  EmittedPreset &emitted)
+{
+    emitted = EmittedPreset();
+    emitted.name = QString::fromLatin1(preset.name);
+    emitted.vulkanOnly = preset.vulkanOnly;
+    emitted.usesFrameCount = presetUsesFrameCount(shadersDir, preset);
+    return compilePreset(shadersDir, preset, emitted.graph)
+        && collectPresetParameters(shadersDir, preset, emitted.presetParams);
+}
+
+bool gatherAllPresets(const QString &shadersDir, QList<EmittedPreset> &emitted)
+{
+    emitted.clear();
+    for (const FirstPartyPresetSource::PresetDecl &preset : FirstPartyPresetSource::kPresets) {
+        EmittedPreset record;
+        if (!gatherPreset(shadersDir, preset, record))
+            return false;
+        emitted.append(record);
+    }
+    return true;
+}
+
+} // namespace passbake
