@@ -419,9 +419,9 @@ static_assert(std::size(kGcPlayerSignalPasses) == 1);
 
 // The CRT chain shared by five presets, which differ only in their tuned
 // values. "crt-persistence" runs twice, once on the drive signal and once on
-// the scanline image, both times reading its own previous frame; the
-// halation and bloom branches collapse to a constant black while their
-// strength is 0, so they cost nothing when switched off.
+// the scanline image, both times reading its own previous frame. The halation
+// and bloom branches are keyed to their strength parameter, so that at 0 they
+// can be replaced by a constant black target shared between their passes.
 constexpr PassDecl kCrtPasses[] = {
     {"crt-linearize",       "CRT_LINEARIZED",    true,  2, 1.0f, 1.0f, 4096, 0,   1, kCrtDriveParams,       rowCount(kCrtDriveParams),       false, false, "",                  1.0f, false, false, ""},
     {"crt-abl-tiles",       "",                  false, 2, 1.0f, 1.0f, 64,   64,  1, nullptr,               0,                               false, false, "",                  1.0f, false, false, ""},

@@ -1,0 +1,313 @@
+#include "ComponentSourceScan.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QList>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace passbake;
+
+// Every scanner reads one component source; each row writes its exact bytes to
+// the same file in a scratch directory before scanning it.
+class TestComponentSourceScan : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString writeSource(const QByteArray &content)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("component.slang"));
+        if (!testsupport::writeFile(path, content))
+            qFatal("cannot write fixture %s", qPrintable(path));
+        return path;
+    }
+
+    static QList<int> sorted(const QSet<int> &set)
+    {
+        QList<int> list(set.cbegin(), set.cend());
+        std::sort(list.begin(), list.end());
+        return list;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void slangComponentPath_data();
+    void slangComponentPath();
+    void strippedCodeLines_data();
+    void strippedCodeLines();
+    void directives_data();
+    void directives();
+    void usedParamSlotIndices_data();
+    void usedParamSlotIndices();
+    void tokenScans_data();
+    void tokenScans();
+    void noContent_data();
+    void noContent();
+};
+
+void TestComponentSourceScan::slangComponentPath_data()
+{
+    QTest::addColumn<QString>("shadersDir");
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("absolute") << QStringLiteral("/opt/app/shaders") << QStringLiteral("crt-pvm")
+                              << QStringLiteral("/opt/app/shaders/vulkan/components/crt-pvm.slang");
+    QTest::newRow("relative") << QStringLiteral("shaders") << QStringLiteral("rewind-noise")
+                              << QStringLiteral("shaders/vulkan/components/rewind-noise.slang");
+    QTest::newRow("trailing slash") << QStringLiteral("/opt/app/shaders/") << QStringLiteral("stock")
+                                    << QStringLiteral("/opt/app/shaders/vulkan/components/stock.slang");
+}
+
+void TestComponentSourceScan::slangComponentPath()
+{
+    QFETCH(QString, shadersDir);
+    QFETCH(QString, component);
+    QFETCH(QString, expected);
+    QCOMPARE(passbake::slangComponentPath(shadersDir, component), expected);
+}
+
+void TestComponentSourceScan::strippedCodeLines_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("line comment keeps code and the space before it")
+        << QByteArray("float a = 1.0; // pc.frameCount\n")
+        << QStringList{QStringLiteral("float a = 1.0; ")};
+    QTest::newRow("block comment over several lines")
+        << QByteArray("int a; /* opens\n  pc.frameCount here\n  closes */  int b;\nint c;\n")
+        << QStringList{QStringLiteral("int a; "), QStringLiteral("  int b;"), QStringLiteral("int c;")};
+    QTest::newRow("slash right after opener does not close")
+        << QByteArray("/*/ still open\nint hidden;\n*/ int shown;\n")
+        << QStringList{QStringLiteral(" int shown;")};
+    QTest::newRow("one-line block comments join their neighbours")
+        << QByteArray("pc/**/.frameCount\na/* x */b/* y */c // d\n")
+        << QStringList{QStringLiteral("pc.frameCount"), QStringLiteral("abc ")};
+    QTest::newRow("second block comment reopens on a closing line")
+        << QByteArray("/* a\nb */ c /* d\ne */ f\n")
+        << QStringList{QStringLiteral(" c "), QStringLiteral(" f")};
+    QTest::newRow("double slash inside a string cuts the line")
+        << QByteArray("print(\"http://host\");\n")
+        << QStringList{QStringLiteral("print(\"http:")};
+    QTest::newRow("double slash wins over a following star")
+        << QByteArray("//* line comment only\nint y;\n")
+        << QStringList{QStringLiteral("int y;")};
+    QTest::newRow("line comment marker inside a block comment")
+        << QByteArray("/*// x */ y\n")
+        << QStringList{QStringLiteral(" y")};
+    QTest::newRow("blank and comment-only lines dropped, kept line untrimmed")
+        << QByteArray("\n    \n\t\n// only a comment\n/* only a block */\n  /* x */  \n  code;  \n")
+        << QStringList{QStringLiteral("  code;  ")};
+    QTest::newRow("opener at the very end of a line")
+        << QByteArray("code /*\ncomment\n*/tail\n")
+        << QStringList{QStringLiteral("code "), QStringLiteral("tail")};
+    QTest::newRow("closer outside a comment is text")
+        << QByteArray("a */ b\n")
+        << QStringList{QStringLiteral("a */ b")};
+    QTest::newRow("lone slash is text")
+        << QByteArray("x = a / b;\nend /\n")
+        << QStringList{QStringLiteral("x = a / b;"), QStringLiteral("end /")};
+    QTest::newRow("comment open at end of file")
+        << QByteArray("a\n/* never closed\nb\n")
+        << QStringList{QStringLiteral("a")};
+    QTest::newRow("last line without terminator")
+        << QByteArray("a;\nb;")
+        << QStringList{QStringLiteral("a;"), QStringLiteral("b;")};
+    QTest::newRow("CRLF line ends")
+        << QByteArray("int a;\r\nint b; // c\r\n")
+        << QStringList{QStringLiteral("int a;"), QStringLiteral("int b; ")};
+    // Text mode drops every carriage return, so a lone CR separates nothing.
+    QTest::newRow("lone CR is dropped, not a line end")
+        << QByteArray("int a;\rint b;\n")
+        << QStringList{QStringLiteral("int a;int b;")};
+    QTest::newRow("byte-order mark is not part of the first line")
+        << QByteArray("\xEF\xBB\xBFint a;\n")
+        << QStringList{QStringLiteral("int a;")};
+    QTest::newRow("UTF-8 text decoded")
+        << QByteArray("float caf\xC3\xA9; // \xC3\xBC\n")
+        << QStringList{QString::fromUtf8("float caf\xC3\xA9; ")};
+}
+
+void TestComponentSourceScan::strippedCodeLines()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, expected);
+    QCOMPARE(passbake::strippedCodeLines(writeSource(content)), expected);
+}
+
+void TestComponentSourceScan::directives_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("params");
+
+    QTest::newRow("plain directives")
+        << QByteArray("//! input Source_A\n//! param crt_gamma\nfloat4 main() {}\n")
+        << QStringList{QStringLiteral("Source_A")} << QStringList{QStringLiteral("crt_gamma")};
+    QTest::newRow("indentation, no space after marker, trailing space")
+        << QByteArray("  //!input A1\n\t//!param p2  \n")
+        << QStringList{QStringLiteral("A1")} << QStringList{QStringLiteral("p2")};
+    QTest::newRow("inside a block comment")
+        << QByteArray("/*\n//! input Hidden\n//! param hp\n*/\n")
+        << QStringList{QStringLiteral("Hidden")} << QStringList{QStringLiteral("hp")};
+    QTest::newRow("trailing comment or second word")
+        << QByteArray("//! input A // note\n//! input A B\n//! param p // note\n//! param p q\n")
+        << QStringList() << QStringList();
+    QTest::newRow("keyword not in lower case")
+        << QByteArray("//! INPUT A\n//! Input A\n//! PARAM p\n//! Param p\n")
+        << QStringList() << QStringList();
+    QTest::newRow("no white space before the name or no name")
+        << QByteArray("//! inputA\n//! paramp\n//! input\n//! param   \n")
+        << QStringList() << QStringList();
+    QTest::newRow("not the directive marker or code before it")
+        << QByteArray("// input A\n//!! input A\n/ /! param p\nx; //! param p\n")
+        << QStringList() << QStringList();
+    QTest::newRow("name with a non-ASCII letter")
+        << QByteArray("//! input caf\xC3\xA9\n//! param \xC3\xA9t\xC3\xA9\n")
+        << QStringList() << QStringList();
+    QTest::newRow("repeats listed once in first occurrence order")
+        << QByteArray("//! param b\n//! input Y\n//! param a\n//! input X\n//! param b\n"
+                      "//! param c\n//! input Y\n//! param a\n//! param B\n")
+        << QStringList{QStringLiteral("Y"), QStringLiteral("X")}
+        << QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("B")};
+}
+
+void TestComponentSourceScan::directives()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, params);
+    const QString path = writeSource(content);
+    QCOMPARE(passbake::declaredAliasInputs(path), inputs);
+    QCOMPARE(passbake::declaredParameterIds(path), params);
+}
+
+void TestComponentSourceScan::usedParamSlotIndices_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QList<int>>("expected");
+
+    QTest::newRow("white space around the dot and in the brackets")
+        << QByteArray("float x = pc . params [ 3 ];\nfloat y = pc.params[\t4\t];\n") << QList<int>{3, 4};
+    QTest::newRow("leading zeros") << QByteArray("float x = pc.params[007];\n") << QList<int>{7};
+    QTest::newRow("index overflowing int reads as 0")
+        << QByteArray("float x = pc.params[99999999999];\n") << QList<int>{0};
+    QTest::newRow("index that is no decimal literal")
+        << QByteArray("float x = pc.params[i] + pc.params[i + 1] + pc.params[-1] + pc.params[1.5];\n")
+        << QList<int>();
+    QTest::newRow("reads in comments do not count")
+        << QByteArray("// pc.params[1]\n/* pc.params[2]\npc.params[3] */\nfloat a = 0.0; // pc.params[5]\n")
+        << QList<int>();
+    QTest::newRow("several reads on a line, one index twice")
+        << QByteArray("float x = pc.params[2] * pc.params[0] + pc.params[2];\nfloat y = pc.params[0];\n")
+        << QList<int>{0, 2};
+    QTest::newRow("other objects and members")
+        << QByteArray("xpc.params[1]; pc_params[2]; pc.paramsX[3]; pc.Params[4]; PC.params[5];\n")
+        << QList<int>();
+    QTest::newRow("joined across empty block comments")
+        << QByteArray("float x = pc/**/.params[/* slot */6];\n") << QList<int>{6};
+    QTest::newRow("split over two lines") << QByteArray("float x = pc.params\n[8];\n") << QList<int>();
+}
+
+void TestComponentSourceScan::usedParamSlotIndices()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QList<int>, expected);
+    QCOMPARE(sorted(passbake::usedParamSlotIndices(writeSource(content))), expected);
+}
+
+void TestComponentSourceScan::tokenScans_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("usesFrameCount");
+    QTest::addColumn<bool>("readsHdr");
+
+    QTest::newRow("frame count") << QByteArray("float t = float(pc.frameCount);\n") << true << false;
+    QTest::newRow("frame direction") << QByteArray("int d = pc.frameDirection;\n") << true << false;
+    QTest::newRow("hdr flag") << QByteArray("if (pc.hdrOutputActive != 0u) {}\n") << false << true;
+    QTest::newRow("white space around the dot")
+        << QByteArray("uint n = pc . frameCount;\nbool h = pc\t.\thdrOutputActive;\n") << true << true;
+    QTest::newRow("read on a later line")
+        << QByteArray("float a;\nfloat b;\nuint n = pc.frameCount + (pc.hdrOutputActive);\n") << true << true;
+    QTest::newRow("longer member names")
+        << QByteArray("a = pc.frameCountX; b = pc.frameDirection2; c = pc.hdrOutputActive_;\n") << false << false;
+    QTest::newRow("object that only ends in pc")
+        << QByteArray("a = xpc.frameCount; b = my_pc.hdrOutputActive;\n") << false << false;
+    QTest::newRow("wrong case") << QByteArray("a = pc.FrameCount; b = pc.hdroutputactive;\n") << false << false;
+    QTest::newRow("only in comments")
+        << QByteArray("// pc.frameCount\nfloat a; // pc.hdrOutputActive\n/* pc.frameDirection\npc.hdrOutputActive */\n")
+        << false << false;
+    QTest::newRow("joined across empty block comments")
+        << QByteArray("uint n = pc/**/.frameCount;\nbool h = pc./**/hdrOutputActive;\n") << true << true;
+    QTest::newRow("split over two lines")
+        << QByteArray("uint n = pc.\nframeCount;\nbool h = pc\n.hdrOutputActive;\n") << false << false;
+}
+
+void TestComponentSourceScan::tokenScans()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, usesFrameCount);
+    QFETCH(bool, readsHdr);
+    const QString path = writeSource(content);
+    QCOMPARE(passbake::sourceUsesFrameCount(path), usesFrameCount);
+    QCOMPARE(passbake::sourceReadsHdrOutputActive(path), readsHdr);
+}
+
+void TestComponentSourceScan::noContent_data()
+{
+    QTest::addColumn<bool>("createFile");
+
+    QTest::newRow("missing file") << false;
+    QTest::newRow("empty file") << true;
+}
+
+void TestComponentSourceScan::noContent()
+{
+    QFETCH(bool, createFile);
+    QString path;
+    if (createFile) {
+        path = writeSource(QByteArray());
+    } else {
+        path = passbake::slangComponentPath(m_dir.filePath(QStringLiteral("nowhere")), QStringLiteral("absent"));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // Results are checked after the capture ends so a failure message stays visible.
+    QByteArray out;
+    QByteArray err;
+    QStringList lines;
+    QStringList inputs;
+    QStringList params;
+    QSet<int> indices;
+    bool frame = true;
+    bool hdr = true;
+    {
+        testsupport::OutputCapture capture;
+        lines = passbake::strippedCodeLines(path);
+        inputs = passbake::declaredAliasInputs(path);
+        params = passbake::declaredParameterIds(path);
+        indices = passbake::usedParamSlotIndices(path);
+        frame = passbake::sourceUsesFrameCount(path);
+        hdr = passbake::sourceReadsHdrOutputActive(path);
+        capture.finish(out, err);
+    }
+    QCOMPARE(lines, QStringList());
+    QCOMPARE(inputs, QStringList());
+    QCOMPARE(params, QStringList());
+    QVERIFY(indices.isEmpty());
+    QVERIFY(!frame);
+    QVERIFY(!hdr);
+    QCOMPARE(out, QByteArray());
+    QCOMPARE(err, QByteArray());
+}
+
+QTEST_APPLESS_MAIN(TestComponentSourceScan)
+
+#include "tst_componentsourcescan.moc"

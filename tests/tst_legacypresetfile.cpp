@@ -1,0 +1,219 @@
+#include "LegacyPresetFile.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace passbake;
+
+using ValueMap = QMap<QString, float>;
+
+// Each row writes its exact bytes to the same .glslp file in a scratch
+// directory before reading it.
+class TestLegacyPresetFile : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString writePreset(const QByteArray &content)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("preset.glslp"));
+        if (!testsupport::writeFile(path, content))
+            qFatal("cannot write fixture %s", qPrintable(path));
+        return path;
+    }
+
+    // "key=value" pairs in key order, so a mismatch shows which entry differs.
+    static QString describe(const ValueMap &map)
+    {
+        QStringList parts;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            parts << it.key() + QLatin1Char('=') + QString::number(double(it.value()), 'g', 9);
+        return parts.join(QLatin1Char(' '));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void legacyPresetPath_data();
+    void legacyPresetPath();
+    void presetDeclaredParameterList_data();
+    void presetDeclaredParameterList();
+    void presetValueOverrides_data();
+    void presetValueOverrides();
+    void noContent_data();
+    void noContent();
+};
+
+void TestLegacyPresetFile::legacyPresetPath_data()
+{
+    QTest::addColumn<QString>("shadersDir");
+    QTest::addColumn<QString>("presetName");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("absolute") << QStringLiteral("/opt/app/shaders") << QStringLiteral("crt-pvm")
+                              << QStringLiteral("/opt/app/shaders/crt-pvm.glslp");
+    QTest::newRow("relative") << QStringLiteral("shaders") << QStringLiteral("rewind")
+                              << QStringLiteral("shaders/rewind.glslp");
+    QTest::newRow("trailing slash") << QStringLiteral("/opt/app/shaders/") << QStringLiteral("gba-lcd")
+                                    << QStringLiteral("/opt/app/shaders/gba-lcd.glslp");
+}
+
+void TestLegacyPresetFile::legacyPresetPath()
+{
+    QFETCH(QString, shadersDir);
+    QFETCH(QString, presetName);
+    QFETCH(QString, expected);
+    QCOMPARE(passbake::legacyPresetPath(shadersDir, presetName), expected);
+}
+
+void TestLegacyPresetFile::presetDeclaredParameterList_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("plain list")
+        << QByteArray("shaders = \"2\"\nparameters = \"crt_gamma;mask_strength;scan_lines\"\n")
+        << QStringList{QStringLiteral("crt_gamma"), QStringLiteral("mask_strength"), QStringLiteral("scan_lines")};
+    QTest::newRow("indentation, tabs, no spaces, trailing comment")
+        << QByteArray("\t parameters\t=\"a;b\" # tuned by hand\n")
+        << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("only the first parameters line")
+        << QByteArray("parameters = \"a;b\"\nparameters = \"c\"\n")
+        << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("an empty first list still ends the search")
+        << QByteArray("parameters = \"\"\nparameters = \"a\"\n") << QStringList();
+    QTest::newRow("white space stays part of the items")
+        << QByteArray("parameters = \"a; b ;c\"\n")
+        << QStringList{QStringLiteral("a"), QStringLiteral(" b "), QStringLiteral("c")};
+    QTest::newRow("leading, doubled and trailing separators")
+        << QByteArray("parameters = \";a;;b;\"\n") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("separators only") << QByteArray("parameters = \";;\"\n") << QStringList();
+    QTest::newRow("commented-out line is skipped")
+        << QByteArray("#parameters = \"a;b\"\n# parameters = \"c\"\nparameters = \"d\"\n")
+        << QStringList{QStringLiteral("d")};
+    QTest::newRow("commented-out line only") << QByteArray("#parameters = \"a;b\"\n") << QStringList();
+    QTest::newRow("key not in lower case")
+        << QByteArray("Parameters = \"a\"\nPARAMETERS = \"b\"\n") << QStringList();
+    QTest::newRow("longer keys")
+        << QByteArray("myparameters = \"a\"\nparameters2 = \"b\"\n") << QStringList();
+    QTest::newRow("unquoted list") << QByteArray("parameters = a;b\n") << QStringList();
+    QTest::newRow("quoted list ends at the next quote")
+        << QByteArray("parameters = \"a;b\"c;d\"\n") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("byte-order mark and CRLF")
+        << QByteArray("\xEF\xBB\xBFparameters = \"a;b\"\r\n")
+        << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("UTF-8 items")
+        << QByteArray("parameters = \"caf\xC3\xA9;x\"\n")
+        << QStringList{QString::fromUtf8("caf\xC3\xA9"), QStringLiteral("x")};
+}
+
+void TestLegacyPresetFile::presetDeclaredParameterList()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, expected);
+    QCOMPARE(passbake::presetDeclaredParameterList(writePreset(content)), expected);
+}
+
+void TestLegacyPresetFile::presetValueOverrides_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<ValueMap>("expected");
+
+    QTest::newRow("plain values, any key")
+        << QByteArray("shaders = \"2\"\ncrt_gamma = \"2.5\"\nmask = \"-0.75\"\n")
+        << ValueMap{{QStringLiteral("shaders"), 2.0f},
+                    {QStringLiteral("crt_gamma"), 2.5f},
+                    {QStringLiteral("mask"), -0.75f}};
+    QTest::newRow("indentation, tabs, no spaces")
+        << QByteArray("\t a\t=\t\"1\"\nb=\"2\"\n")
+        << ValueMap{{QStringLiteral("a"), 1.0f}, {QStringLiteral("b"), 2.0f}};
+    QTest::newRow("exponent, sign and bare fraction")
+        << QByteArray("a = \"2.5e-1\"\nb = \"+.5\"\nc = \"1E2\"\n")
+        << ValueMap{{QStringLiteral("a"), 0.25f}, {QStringLiteral("b"), 0.5f}, {QStringLiteral("c"), 100.0f}};
+    QTest::newRow("unquoted value ignored") << QByteArray("a = 1.5\n") << ValueMap();
+    QTest::newRow("comment after the closing quote")
+        << QByteArray("a = \"0.25\" # tuned\n") << ValueMap{{QStringLiteral("a"), 0.25f}};
+    QTest::newRow("later line wins")
+        << QByteArray("a = \"1\"\nb = \"3\"\na = \"2\"\n")
+        << ValueMap{{QStringLiteral("a"), 2.0f}, {QStringLiteral("b"), 3.0f}};
+    QTest::newRow("later line that is no number keeps the earlier value")
+        << QByteArray("a = \"1\"\na = \"oops\"\na = \"\"\n") << ValueMap{{QStringLiteral("a"), 1.0f}};
+    QTest::newRow("spaces inside the quotes")
+        << QByteArray("a = \"  3.5  \"\nb = \"\t4\"\n")
+        << ValueMap{{QStringLiteral("a"), 3.5f}, {QStringLiteral("b"), 4.0f}};
+    QTest::newRow("unit after the number") << QByteArray("a = \"1.5px\"\n") << ValueMap();
+    QTest::newRow("not a C-locale number")
+        << QByteArray("a = \"0x10\"\nb = \"1,5\"\nc = \"1 000\"\n") << ValueMap();
+    QTest::newRow("empty value") << QByteArray("a = \"\"\n") << ValueMap();
+    QTest::newRow("keys differ by case")
+        << QByteArray("Gamma = \"1\"\ngamma = \"2\"\n")
+        << ValueMap{{QStringLiteral("Gamma"), 1.0f}, {QStringLiteral("gamma"), 2.0f}};
+    QTest::newRow("out of float range")
+        << QByteArray("a = \"1e39\"\nb = \"-1e39\"\nc = \"3.4e38\"\n")
+        << ValueMap{{QStringLiteral("c"), 3.4e38f}};
+    // Infinities and NaN would reach the generated header as invalid literals.
+    QTest::newRow("non-finite values ignored")
+        << QByteArray("a = \"inf\"\nb = \"-inf\"\nc = \"nan\"\nd = \"NaN\"\ne = \"infinity\"\n"
+                      "f = \"INF\"\ng = \"1\"\ng = \"nan\"\nh = \"2\"\n")
+        << ValueMap{{QStringLiteral("g"), 1.0f}, {QStringLiteral("h"), 2.0f}};
+    QTest::newRow("parameters line adds nothing")
+        << QByteArray("parameters = \"a;b\"\na = \"0.5\"\n") << ValueMap{{QStringLiteral("a"), 0.5f}};
+    QTest::newRow("commented-out line and non-word key")
+        << QByteArray("# a = \"1\"\n#b = \"2\"\ncrt-gamma = \"3\"\nc.d = \"4\"\n") << ValueMap();
+    QTest::newRow("byte-order mark and CRLF")
+        << QByteArray("\xEF\xBB\xBF" "a = \"1\"\r\nb = \"2\"\r\n")
+        << ValueMap{{QStringLiteral("a"), 1.0f}, {QStringLiteral("b"), 2.0f}};
+}
+
+void TestLegacyPresetFile::presetValueOverrides()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(ValueMap, expected);
+    const ValueMap actual = passbake::presetValueOverrides(writePreset(content));
+    QCOMPARE(describe(actual), describe(expected));
+    QCOMPARE(actual, expected);
+}
+
+void TestLegacyPresetFile::noContent_data()
+{
+    QTest::addColumn<bool>("createFile");
+
+    QTest::newRow("missing file") << false;
+    QTest::newRow("empty file") << true;
+}
+
+void TestLegacyPresetFile::noContent()
+{
+    QFETCH(bool, createFile);
+    QString path;
+    if (createFile) {
+        path = writePreset(QByteArray());
+    } else {
+        path = passbake::legacyPresetPath(m_dir.filePath(QStringLiteral("nowhere")), QStringLiteral("absent"));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // Results are checked after the capture ends so a failure message stays visible.
+    QByteArray out;
+    QByteArray err;
+    ValueMap values;
+    QStringList parameters;
+    {
+        testsupport::OutputCapture capture;
+        values = passbake::presetValueOverrides(path);
+        parameters = passbake::presetDeclaredParameterList(path);
+        capture.finish(out, err);
+    }
+    QCOMPARE(describe(values), QString());
+    QCOMPARE(parameters, QStringList());
+    QCOMPARE(out, QByteArray());
+    QCOMPARE(err, QByteArray());
+}
+
+QTEST_APPLESS_MAIN(TestLegacyPresetFile)
+
+#include "tst_legacypresetfile.moc"
