@@ -1,0 +1,56 @@
+// End-to-end: a run over the bundled sample tree writes the checked-in golden
+// header and announces exactly the retired presets.
+#include "TestSupport.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::readFile;
+using testsupport::runPassbake;
+
+namespace {
+
+QByteArray retiredNotice(const char *preset, int overrideCount)
+{
+    return QByteArray("passbake: preset '") + preset
+        + "' has no .glslp source on disk (retired) -- skipping drift check, using "
+        + QByteArray::number(overrideCount) + " hand-authored value override(s)\n";
+}
+
+} // namespace
+
+class SampleTreeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void matchesGoldenHeader();
+};
+
+void SampleTreeTest::matchesGoldenHeader()
+{
+    QTemporaryDir outDir;
+    QVERIFY(outDir.isValid());
+    const QString outPath = outDir.filePath(QStringLiteral("RenderGraphManifest.h"));
+    const testsupport::RunResult result =
+        runPassbake({QStringLiteral("--shaders-dir"), testsupport::sampleShadersDir(), QStringLiteral("--out"), outPath});
+    QVERIFY(result.finished);
+    QCOMPARE(result.standardError, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+
+    // The CRT and LCD presets have retired their .glslp files; rewind,
+    // gc-player-signal and no-pixels still have theirs, and stock has none to look for.
+    const QByteArray expectedNotices = retiredNotice("crt-pvm", 26) + retiredNotice("crt-bvm", 26)
+        + retiredNotice("crt-arcade", 26) + retiredNotice("crt-pc", 26) + retiredNotice("crt-bw", 28)
+        + retiredNotice("crt-consumer", 33) + retiredNotice("gba-lcd", 6) + retiredNotice("gameboy-lcd", 7)
+        + retiredNotice("dmg-lcd", 7);
+    QCOMPARE(result.standardOutput, expectedNotices);
+
+    // A difference here is either a regression or an intended change; for the
+    // latter, regenerate with scripts/update-golden.sh and review the diff.
+    const QByteArray golden = readFile(QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/golden/RenderGraphManifest.h"));
+    QVERIFY(!golden.isEmpty());
+    QCOMPARE(readFile(outPath), golden);
+}
+
+QTEST_GUILESS_MAIN(SampleTreeTest)
+#include "tst_sampletree.moc"
