@@ -123,10 +123,16 @@ void TestComponentSourceScan::strippedCodeLines_data()
     QTest::newRow("CRLF line ends")
         << QByteArray("int a;\r\nint b; // c\r\n")
         << QStringList{QStringLiteral("int a;"), QStringLiteral("int b; ")};
-    // Text mode drops every carriage return, so a lone CR separates nothing.
-    QTest::newRow("lone CR is dropped, not a line end")
-        << QByteArray("int a;\rint b;\n")
-        << QStringList{QStringLiteral("int a;int b;")};
+    // Old Mac files end lines with a lone CR; the directive on the second
+    // line must still be a line of its own.
+    QTest::newRow("lone CR ends a line")
+        << QByteArray("int a; /*\r*/int b;\rint c;\r\r\nint d;")
+        << QStringList{QStringLiteral("int a; "), QStringLiteral("int b;"), QStringLiteral("int c;"),
+                       QStringLiteral("int d;")};
+    // The file is read in 64 KiB blocks; a line may span several.
+    QTest::newRow("line longer than a read block")
+        << QByteArray(65535, 'a') + "\r\nb;\n"
+        << QStringList{QString(65535, QLatin1Char('a')), QStringLiteral("b;")};
     QTest::newRow("byte-order mark is not part of the first line")
         << QByteArray("\xEF\xBB\xBFint a;\n")
         << QStringList{QStringLiteral("int a;")};

@@ -1,34 +1,18 @@
 #include "ComponentSourceScan.h"
 
+#include "SourceLines.h"
+
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTextStream>
 
 namespace passbake {
 
 namespace {
 
-// Calls onLine for every raw line of the file, terminators removed; a file
-// that cannot be opened has no lines.
-template <typename LineHandler>
-void forEachRawLine(const QString &path, LineHandler onLine)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream stream(&file);
-    QString line;
-    while (stream.readLineInto(&line)) {
-        if (!onLine(line))
-            return;
-    }
-}
-
 QStringList directiveNames(const QString &path, const QRegularExpression &directive)
 {
     QStringList names;
-    forEachRawLine(path, [&](const QString &line) {
+    forEachSourceLine(path, [&](const QString &line) {
         const QRegularExpressionMatch match = directive.match(line);
         if (match.hasMatch()) {
             const QString name = match.captured(1);
@@ -99,7 +83,7 @@ QStringList strippedCodeLines(const QString &path)
 {
     QStringList codeLines;
     bool inBlockComment = false;
-    forEachRawLine(path, [&](const QString &line) {
+    forEachSourceLine(path, [&](const QString &line) {
         if (line.isEmpty())
             return true;
         QString code;

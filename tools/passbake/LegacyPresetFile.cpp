@@ -1,9 +1,9 @@
 #include "LegacyPresetFile.h"
 
+#include "SourceLines.h"
+
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTextStream>
 
 #include <cmath>
 
@@ -17,39 +17,33 @@ QString legacyPresetPath(const QString &shadersDir, const QString &presetName)
 QStringList presetDeclaredParameterList(const QString &path)
 {
     static const QRegularExpression kParametersLine(QStringLiteral("^\\s*parameters\\s*=\\s*\"([^\"]*)\""));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QStringList();
-    QTextStream stream(&file);
-    QString line;
-    while (stream.readLineInto(&line)) {
+    QStringList items;
+    forEachSourceLine(path, [&](const QString &line) {
         const QRegularExpressionMatch match = kParametersLine.match(line);
-        if (match.hasMatch())
-            return match.captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    }
-    return QStringList();
+        if (!match.hasMatch())
+            return true;
+        items = match.captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        return false;
+    });
+    return items;
 }
 
 QMap<QString, float> presetValueOverrides(const QString &path)
 {
     static const QRegularExpression kValueLine(QStringLiteral("^\\s*(\\w+)\\s*=\\s*\"([^\"]*)\""));
     QMap<QString, float> values;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return values;
-    QTextStream stream(&file);
-    QString line;
-    while (stream.readLineInto(&line)) {
+    forEachSourceLine(path, [&](const QString &line) {
         const QRegularExpressionMatch match = kValueLine.match(line);
         if (!match.hasMatch())
-            continue;
+            return true;
         bool converted = false;
         const float value = match.capturedView(2).toFloat(&converted);
         // toFloat accepts "inf" and "nan", which would reach the header as no
         // valid C++ literal: treat them like any other value that is no number.
         if (converted && std::isfinite(value))
             values.insert(match.captured(1), value);
-    }
+        return true;
+    });
     return values;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -168,8 +169,16 @@ bool findPassSource(const QString &shadersDir, const PresetDecl &preset, const P
 {
     slangPath = slangComponentPath(shadersDir, component);
     isSlangPass = QFile::exists(slangPath);
-    if (isSlangPass)
-        return true;
+    if (isSlangPass) {
+        // A source that cannot be read would scan as empty and silently lose the
+        // pass's inputs and parameters.
+        const QFileInfo info(slangPath);
+        if (info.isFile() && info.isReadable())
+            return true;
+        std::fprintf(stderr, "passbake: preset '%s' pass %d ('%s') cannot read its source %s\n", preset.name,
+                     passIndex, decl.component, qPrintable(slangPath));
+        return false;
+    }
     const QString fragPath = QDir(shadersDir).filePath(QStringLiteral("vulkan/components/%1.frag").arg(component));
     if (QFile::exists(fragPath))
         return true;
