@@ -18,6 +18,10 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &commandLine)
             commandLine.shadersDir = arguments.at(i + 1);
         else if (option == QLatin1String("--out"))
             commandLine.outputPath = arguments.at(i + 1);
+        else if (option == QLatin1String("--depfile"))
+            commandLine.depfilePath = arguments.at(i + 1);
+        else if (option == QLatin1String("--graph-dir"))
+            commandLine.graphDir = arguments.at(i + 1);
     }
     return !commandLine.shadersDir.isEmpty() && !commandLine.outputPath.isEmpty();
 }

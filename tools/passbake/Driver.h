@@ -12,11 +12,14 @@ namespace passbake {
 struct CommandLine {
     QString shadersDir;
     QString outputPath;
+    QString depfilePath; // optional: a Make-syntax depfile written after the header
+    QString graphDir;    // optional: one Graphviz file per preset
 };
 
-// Reads "--shaders-dir <path>" and "--out <path>" as pairs from the arguments
-// after the program name; the last occurrence wins and anything else is skipped
-// with its neighbour. Returns false when either value is missing or empty.
+// Reads "--shaders-dir <path>", "--out <path>", "--depfile <path>" and
+// "--graph-dir <dir>" as pairs from the arguments after the program name; the
+// last occurrence wins and anything else is skipped with its neighbour. Returns
+// false when the shaders directory or the output path is missing or empty.
 bool parseCommandLine(const QStringList &arguments, CommandLine &commandLine);
 
 // True when some pass's Slang source reads the frame counter; stops at the first hit.
