@@ -422,48 +422,67 @@ static_assert(std::size(kGcPlayerSignalPasses) == 1);
 // the scanline image, both times reading its own previous frame. The halation
 // and bloom branches are keyed to their strength parameter, so that at 0 they
 // can be replaced by a constant black target shared between their passes.
+// kConsumerPasses lists the same rows, so the two chains cannot drift apart.
+constexpr PassDecl kCrtLinearizePass           = {"crt-linearize",       "CRT_LINEARIZED",    true,  2, 1.0f, 1.0f, 4096, 0,   1, kCrtDriveParams,       rowCount(kCrtDriveParams),       false, false, "",                  1.0f, false, false, ""};
+constexpr PassDecl kCrtAblTilesPass            = {"crt-abl-tiles",       "",                  false, 2, 1.0f, 1.0f, 64,   64,  1, nullptr,               0,                               false, false, "",                  1.0f, false, false, ""};
+constexpr PassDecl kCrtAblReducePass           = {"crt-abl-reduce",      "",                  false, 2, 1.0f, 1.0f, 8,    8,   1, nullptr,               0,                               false, false, "",                  1.0f, false, false, ""};
+constexpr PassDecl kCrtAblPass                 = {"crt-abl",             "CRT_ABL",           false, 2, 1.0f, 1.0f, 1,    1,   1, kCrtOpticsParams,      rowCount(kCrtOpticsParams),      false, false, "",                  1.0f, false, false, ""};
+constexpr PassDecl kCrtDrivePass               = {"crt-drive",           "CRT_DRIVE",         true,  0, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "",                  1.0f, false, false, "CRT_LINEARIZED"};
+constexpr PassDecl kCrtHorizontalPass          = {"crt-horizontal",      "CRT_OPTICAL",       true,  0, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "",                  1.0f, false, false, ""};
+constexpr PassDecl kCrtEnvelopePass            = {"crt-persistence",     "CRT_ENVELOPE",      true,  0, 1.0f, 1.0f, 0,    0,   1, kCrtPersistenceParams, rowCount(kCrtPersistenceParams), false, false, "",                  1.0f, false, true,  ""};
+constexpr PassDecl kCrtScanlinePass            = {"crt-scanline",        "CRT_BEAM",          true,  1, 1.0f, 1.0f, 0,    0,   1, kCrtBeamParams,        rowCount(kCrtBeamParams),        false, false, "",                  1.0f, false, false, ""};
+constexpr PassDecl kCrtScanlinePersistencePass = {"crt-persistence",     "CRT_SCANLINE",      true,  1, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "",                  1.0f, false, true,  ""};
+constexpr PassDecl kCrtHalationDownPass        = {"crt-halation-down",   "",                  true,  2, 1.0f, 1.0f, 320,  240, 1, nullptr,               0,                               false, false, "halation_strength", 0.0f, true,  false, ""};
+constexpr PassDecl kCrtHalationBlurHPass       = {"crt-halation-blur-h", "",                  true,  0, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "halation_strength", 1.0f, true,  false, ""};
+constexpr PassDecl kCrtHalationBlurVPass       = {"crt-halation-blur-v", "CRT_HALATION",      true,  0, 1.0f, 1.0f, 0,    0,   1, kCrtOpticsParams,      rowCount(kCrtOpticsParams),      false, false, "halation_strength", 1.0f, true,  false, ""};
+constexpr PassDecl kCrtBloomDownPass           = {"crt-bloom-down",      "",                  true,  2, 1.0f, 1.0f, 160,  120, 1, kCrtOpticsParams,      rowCount(kCrtOpticsParams),      false, false, "bloom_strength",    0.0f, true,  false, ""};
+constexpr PassDecl kCrtBloomBlurHPass          = {"crt-bloom-blur-h",    "",                  true,  0, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "bloom_strength",    1.0f, true,  false, ""};
+constexpr PassDecl kCrtBloomBlurVPass          = {"crt-bloom-blur-v",    "CRT_BLOOM",         true,  0, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "bloom_strength",    1.0f, true,  false, ""};
+constexpr PassDecl kCrtPhosphorTilePass        = {"crt-phosphor-tile",   "CRT_PHOSPHOR_TILE", true,  2, 1.0f, 1.0f, 256,  256, 2, kCrtTileParams,        rowCount(kCrtTileParams),        true,  true,  "",                  1.0f, false, false, ""};
+constexpr PassDecl kCrtScreenPass              = {"crt-screen",          "",                  true,  1, 1.0f, 1.0f, 0,    0,   1, kCrtScreenParams,      rowCount(kCrtScreenParams),      false, false, "",                  1.0f, false, false, ""};
+
 constexpr PassDecl kCrtPasses[] = {
-    {"crt-linearize",       "CRT_LINEARIZED",    true,  2, 1.0f, 1.0f, 4096, 0,   1, kCrtDriveParams,       rowCount(kCrtDriveParams),       false, false, "",                  1.0f, false, false, ""},
-    {"crt-abl-tiles",       "",                  false, 2, 1.0f, 1.0f, 64,   64,  1, nullptr,               0,                               false, false, "",                  1.0f, false, false, ""},
-    {"crt-abl-reduce",      "",                  false, 2, 1.0f, 1.0f, 8,    8,   1, nullptr,               0,                               false, false, "",                  1.0f, false, false, ""},
-    {"crt-abl",             "CRT_ABL",           false, 2, 1.0f, 1.0f, 1,    1,   1, kCrtOpticsParams,      rowCount(kCrtOpticsParams),      false, false, "",                  1.0f, false, false, ""},
-    {"crt-drive",           "CRT_DRIVE",         true,  0, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "",                  1.0f, false, false, "CRT_LINEARIZED"},
-    {"crt-horizontal",      "CRT_OPTICAL",       true,  0, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "",                  1.0f, false, false, ""},
-    {"crt-persistence",     "CRT_ENVELOPE",      true,  0, 1.0f, 1.0f, 0,    0,   1, kCrtPersistenceParams, rowCount(kCrtPersistenceParams), false, false, "",                  1.0f, false, true,  ""},
-    {"crt-scanline",        "CRT_BEAM",          true,  1, 1.0f, 1.0f, 0,    0,   1, kCrtBeamParams,        rowCount(kCrtBeamParams),        false, false, "",                  1.0f, false, false, ""},
-    {"crt-persistence",     "CRT_SCANLINE",      true,  1, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "",                  1.0f, false, true,  ""},
-    {"crt-halation-down",   "",                  true,  2, 1.0f, 1.0f, 320,  240, 1, nullptr,               0,                               false, false, "halation_strength", 0.0f, true,  false, ""},
-    {"crt-halation-blur-h", "",                  true,  0, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "halation_strength", 1.0f, true,  false, ""},
-    {"crt-halation-blur-v", "CRT_HALATION",      true,  0, 1.0f, 1.0f, 0,    0,   1, kCrtOpticsParams,      rowCount(kCrtOpticsParams),      false, false, "halation_strength", 1.0f, true,  false, ""},
-    {"crt-bloom-down",      "",                  true,  2, 1.0f, 1.0f, 160,  120, 1, kCrtOpticsParams,      rowCount(kCrtOpticsParams),      false, false, "bloom_strength",    0.0f, true,  false, ""},
-    {"crt-bloom-blur-h",    "",                  true,  0, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "bloom_strength",    1.0f, true,  false, ""},
-    {"crt-bloom-blur-v",    "CRT_BLOOM",         true,  0, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "bloom_strength",    1.0f, true,  false, ""},
-    {"crt-phosphor-tile",   "CRT_PHOSPHOR_TILE", true,  2, 1.0f, 1.0f, 256,  256, 2, kCrtTileParams,        rowCount(kCrtTileParams),        true,  true,  "",                  1.0f, false, false, ""},
-    {"crt-screen",          "",                  true,  1, 1.0f, 1.0f, 0,    0,   1, kCrtScreenParams,      rowCount(kCrtScreenParams),      false, false, "",                  1.0f, false, false, ""},
+    kCrtLinearizePass,
+    kCrtAblTilesPass,
+    kCrtAblReducePass,
+    kCrtAblPass,
+    kCrtDrivePass,
+    kCrtHorizontalPass,
+    kCrtEnvelopePass,
+    kCrtScanlinePass,
+    kCrtScanlinePersistencePass,
+    kCrtHalationDownPass,
+    kCrtHalationBlurHPass,
+    kCrtHalationBlurVPass,
+    kCrtBloomDownPass,
+    kCrtBloomBlurHPass,
+    kCrtBloomBlurVPass,
+    kCrtPhosphorTilePass,
+    kCrtScreenPass,
 };
 static_assert(std::size(kCrtPasses) == 17);
 
-// The CRT chain with a composite-signal stage in front: rows 1 to 17 must stay
-// equal to kCrtPasses, shifted by one pass.
+// The CRT chain with a composite-signal stage in front, so every shared pass
+// index is one higher than in kCrtPasses.
 constexpr PassDecl kConsumerPasses[] = {
     {"crt-consumer-composite", "",                  true,  2, 1.0f, 1.0f, 4096, 0,   1, kConsumerPass0Params,  rowCount(kConsumerPass0Params),  false, false, "",                  1.0f, false, false, ""},
-    {"crt-linearize",          "CRT_LINEARIZED",    true,  2, 1.0f, 1.0f, 4096, 0,   1, kCrtDriveParams,       rowCount(kCrtDriveParams),       false, false, "",                  1.0f, false, false, ""},
-    {"crt-abl-tiles",          "",                  false, 2, 1.0f, 1.0f, 64,   64,  1, nullptr,               0,                               false, false, "",                  1.0f, false, false, ""},
-    {"crt-abl-reduce",         "",                  false, 2, 1.0f, 1.0f, 8,    8,   1, nullptr,               0,                               false, false, "",                  1.0f, false, false, ""},
-    {"crt-abl",                "CRT_ABL",           false, 2, 1.0f, 1.0f, 1,    1,   1, kCrtOpticsParams,      rowCount(kCrtOpticsParams),      false, false, "",                  1.0f, false, false, ""},
-    {"crt-drive",              "CRT_DRIVE",         true,  0, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "",                  1.0f, false, false, "CRT_LINEARIZED"},
-    {"crt-horizontal",         "CRT_OPTICAL",       true,  0, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "",                  1.0f, false, false, ""},
-    {"crt-persistence",        "CRT_ENVELOPE",      true,  0, 1.0f, 1.0f, 0,    0,   1, kCrtPersistenceParams, rowCount(kCrtPersistenceParams), false, false, "",                  1.0f, false, true,  ""},
-    {"crt-scanline",           "CRT_BEAM",          true,  1, 1.0f, 1.0f, 0,    0,   1, kCrtBeamParams,        rowCount(kCrtBeamParams),        false, false, "",                  1.0f, false, false, ""},
-    {"crt-persistence",        "CRT_SCANLINE",      true,  1, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "",                  1.0f, false, true,  ""},
-    {"crt-halation-down",      "",                  true,  2, 1.0f, 1.0f, 320,  240, 1, nullptr,               0,                               false, false, "halation_strength", 0.0f, true,  false, ""},
-    {"crt-halation-blur-h",    "",                  true,  0, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "halation_strength", 1.0f, true,  false, ""},
-    {"crt-halation-blur-v",    "CRT_HALATION",      true,  0, 1.0f, 1.0f, 0,    0,   1, kCrtOpticsParams,      rowCount(kCrtOpticsParams),      false, false, "halation_strength", 1.0f, true,  false, ""},
-    {"crt-bloom-down",         "",                  true,  2, 1.0f, 1.0f, 160,  120, 1, kCrtOpticsParams,      rowCount(kCrtOpticsParams),      false, false, "bloom_strength",    0.0f, true,  false, ""},
-    {"crt-bloom-blur-h",       "",                  true,  0, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "bloom_strength",    1.0f, true,  false, ""},
-    {"crt-bloom-blur-v",       "CRT_BLOOM",         true,  0, 1.0f, 1.0f, 0,    0,   1, nullptr,               0,                               false, false, "bloom_strength",    1.0f, true,  false, ""},
-    {"crt-phosphor-tile",      "CRT_PHOSPHOR_TILE", true,  2, 1.0f, 1.0f, 256,  256, 2, kCrtTileParams,        rowCount(kCrtTileParams),        true,  true,  "",                  1.0f, false, false, ""},
-    {"crt-screen",             "",                  true,  1, 1.0f, 1.0f, 0,    0,   1, kCrtScreenParams,      rowCount(kCrtScreenParams),      false, false, "",                  1.0f, false, false, ""},
+    kCrtLinearizePass,
+    kCrtAblTilesPass,
+    kCrtAblReducePass,
+    kCrtAblPass,
+    kCrtDrivePass,
+    kCrtHorizontalPass,
+    kCrtEnvelopePass,
+    kCrtScanlinePass,
+    kCrtScanlinePersistencePass,
+    kCrtHalationDownPass,
+    kCrtHalationBlurHPass,
+    kCrtHalationBlurVPass,
+    kCrtBloomDownPass,
+    kCrtBloomBlurHPass,
+    kCrtBloomBlurVPass,
+    kCrtPhosphorTilePass,
+    kCrtScreenPass,
 };
 static_assert(std::size(kConsumerPasses) == 18);
 
