@@ -258,12 +258,25 @@ bool writeBytes(QFileDevice &file, const QByteArray &bytes)
     return file.write(bytes) == bytes.size() && file.flush();
 }
 
+// Read as it was written, so the comparison sees the same line ends.
+bool fileHoldsBytes(const QFileInfo &info, const QByteArray &bytes)
+{
+    if (!info.isFile())
+        return false;
+    QFile file(info.filePath());
+    return file.open(QIODevice::ReadOnly | QIODevice::Text) && file.readAll() == bytes;
+}
+
 // A regular file (or a link to one) is replaced whole through a temporary file
 // beside it, so a failed or interrupted run never leaves a partial header. A
-// device or FIFO cannot be replaced and is written directly.
+// device or FIFO cannot be replaced and is written directly. A file that
+// already holds the header is left alone: a new modification time alone would
+// recompile everything that includes it.
 bool writeOutputFile(const QString &outputPath, const QByteArray &bytes)
 {
     const QFileInfo info(outputPath);
+    if (fileHoldsBytes(info, bytes))
+        return true;
     const bool writeInPlace = info.exists() && !info.isFile() && !info.isDir();
     const QByteArray pathText = outputPath.toLocal8Bit();
     if (writeInPlace) {

@@ -1,4 +1,6 @@
+#include "Depfile.h"
 #include "Driver.h"
+#include "GraphvizWriter.h"
 #include "ManifestWriter.h"
 
 #include <QCoreApplication>
@@ -24,5 +26,9 @@ int main(int argc, char *argv[])
     QList<passbake::EmittedPreset> presets;
     if (!passbake::gatherAllPresets(commandLine.shadersDir, presets))
         return 1;
-    return passbake::writeManifest(commandLine.outputPath, presets) ? 0 : 1;
+    if (!passbake::writeManifest(commandLine.outputPath, presets))
+        return 1;
+    if (!commandLine.graphDir.isEmpty() && !passbake::writePresetGraphs(commandLine.graphDir, presets))
+        return 1;
+    return passbake::writeRequestedDepfile(commandLine) ? 0 : 1;
 }

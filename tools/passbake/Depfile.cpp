@@ -1,0 +1,110 @@
+#include "Depfile.h"
+
+#include "ComponentSourceScan.h"
+#include "FirstPartyPresets.h"
+#include "LegacyPresetFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <cstring>
+
+namespace passbake {
+
+namespace {
+
+using FirstPartyPresetSource::PresetDecl;
+
+void appendOnce(const QString &path, QStringList &inputs)
+{
+    if (!inputs.contains(path))
+        inputs.append(path);
+}
+
+// The same choice the compiler makes: the Slang source wins over a fragment-only one.
+void appendPassSources(const QString &shadersDir, const PresetDecl &preset, QStringList &inputs)
+{
+    for (int p = 0; p < preset.passCount; ++p) {
+        const QString component = QString::fromLatin1(preset.passes[p].component);
+        const QString slangPath = slangComponentPath(shadersDir, component);
+        const QString fragPath =
+            QDir(shadersDir).filePath(QStringLiteral("vulkan/components/%1.frag").arg(component));
+        if (QFile::exists(slangPath))
+            appendOnce(slangPath, inputs);
+        else if (QFile::exists(fragPath))
+            appendOnce(fragPath, inputs);
+    }
+}
+
+// A device or FIFO cannot be replaced by a rename and is written directly.
+bool writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    }
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
+QStringList manifestInputs(const QString &shadersDir)
+{
+    QStringList inputs;
+    for (const PresetDecl &preset : FirstPartyPresetSource::kPresets) {
+        appendPassSources(shadersDir, preset, inputs);
+        const QString legacyPath = legacyPresetPath(shadersDir, QString::fromLatin1(preset.name));
+        if (std::strcmp(preset.extension, "glslp") == 0 && QFile::exists(legacyPath))
+            appendOnce(legacyPath, inputs);
+    }
+    return inputs;
+}
+
+QString depfileEscape(const QString &path)
+{
+    // Make and Ninja read 2N+1 backslashes before a space as N backslashes and
+    // an escaped space, and 2N backslashes before a separator as N; a backslash
+    // anywhere else is an ordinary character.
+    QString escaped;
+    qsizetype backslashes = 0;
+    for (const QChar c : path) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('#'))
+            escaped += QString(backslashes + 1, QLatin1Char('\\'));
+        else if (c == QLatin1Char('$'))
+            escaped += QLatin1Char('$');
+        backslashes = c == QLatin1Char('\\') ? backslashes + 1 : 0;
+        escaped += c;
+    }
+    return escaped + QString(backslashes, QLatin1Char('\\'));
+}
+
+QString depfileText(const QString &target, const QStringList &inputs)
+{
+    QString text = depfileEscape(target) + QLatin1Char(':');
+    for (const QString &input : inputs)
+        text += QStringLiteral(" \\\n  ") + depfileEscape(input);
+    return text + QLatin1Char('\n');
+}
+
+bool writeDepfile(const QString &depfilePath, const QString &target, const QStringList &inputs)
+{
+    const QByteArray bytes = depfileText(target, inputs).toLocal8Bit();
+    if (writeFileBytes(depfilePath, bytes))
+        return true;
+    std::fprintf(stderr, "passbake: failed to write '%s'\n", depfilePath.toLocal8Bit().constData());
+    return false;
+}
+
+bool writeRequestedDepfile(const CommandLine &commandLine)
+{
+    if (commandLine.depfilePath.isEmpty())
+        return true;
+    return writeDepfile(commandLine.depfilePath, commandLine.outputPath, manifestInputs(commandLine.shadersDir));
+}
+
+} // namespace passbake

@@ -1,0 +1,177 @@
+#include "GraphvizWriter.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace passbake {
+
+namespace {
+
+using Pass = VulkanRenderGraph::Pass;
+
+const QChar kTimes(0x00D7);
+
+// The body of a DOT string. Backslash sequences such as "\n" keep their
+// meaning for Graphviz, so a backslash from a name is doubled like a quote is escaped.
+QString dotEscape(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar unit : text) {
+        if (unit == QLatin1Char('"') || unit == QLatin1Char('\\'))
+            escaped.append(QLatin1Char('\\'));
+        escaped.append(unit);
+    }
+    return escaped;
+}
+
+QString dotQuoted(const QString &text)
+{
+    return QLatin1Char('"') + dotEscape(text) + QLatin1Char('"');
+}
+
+// Lines joined with Graphviz's centred line break.
+QString dotLabel(const QStringList &lines)
+{
+    QStringList escaped;
+    for (const QString &line : lines)
+        escaped.append(dotEscape(line));
+    return QLatin1Char('"') + escaped.join(QStringLiteral("\\n")) + QLatin1Char('"');
+}
+
+// The names the generated header prints beside the value, out-of-range values included.
+QString formatName(VulkanRenderGraph::Format format)
+{
+    switch (format) {
+    case VulkanRenderGraph::Format::RGBA16F:
+        return QStringLiteral("RGBA16F");
+    case VulkanRenderGraph::Format::RGBA8:
+        return QStringLiteral("RGBA8");
+    case VulkanRenderGraph::Format::RGBA32F:
+        return QStringLiteral("RGBA32F");
+    default:
+        return QStringLiteral("R11G11B10F");
+    }
+}
+
+QString scaleFactor(float value)
+{
+    return QString::number(static_cast<double>(value), 'g', 6);
+}
+
+QString nodeId(int passIndex)
+{
+    return QStringLiteral("pass") + QString::number(passIndex);
+}
+
+QString passNode(const VulkanRenderGraph &graph, int passIndex)
+{
+    const Pass &pass = graph.passes.at(passIndex);
+    QStringList lines = {QString::number(passIndex) + QStringLiteral(": ") + pass.debugName,
+                         formatName(pass.format), sizeRuleText(pass)};
+    for (const VulkanRenderGraph::PushConstantParam &param : pass.params)
+        lines.append(QStringLiteral("slot ") + QString::number(param.floatOffset) + QStringLiteral(": ") + param.id);
+    QString attributes;
+    if (passIndex == graph.feedbackPassIndex) {
+        lines.append(QStringLiteral("feedback pass"));
+        attributes += QStringLiteral(", style=filled, fillcolor=lightgrey");
+    }
+    if (pass.isFinalPass) {
+        lines.append(QStringLiteral("final pass"));
+        attributes += QStringLiteral(", peripheries=2");
+    }
+    return QStringLiteral("  ") + nodeId(passIndex) + QStringLiteral(" [label=") + dotLabel(lines) + attributes
+        + QStringLiteral("];\n");
+}
+
+// Feedback is the pass's own previous output, drawn as a dashed loop.
+QString inputEdge(int passIndex, int binding, int input)
+{
+    const QString target = nodeId(passIndex);
+    const QString from = input == -2 ? QStringLiteral("source") : input == -1 ? target : nodeId(input);
+    const QString style = input == -1 ? QStringLiteral(", style=dashed") : QString();
+    return QStringLiteral("  ") + from + QStringLiteral(" -> ") + target + QStringLiteral(" [label=\"")
+        + QString::number(binding) + QLatin1Char('"') + style + QStringLiteral("];\n");
+}
+
+bool openAndWrite(QSaveFile &file, const QByteArray &bytes)
+{
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+void printFailure(const char *what, const QString &path)
+{
+    std::fprintf(stderr, "passbake: failed to %s '%s'\n", what, path.toLocal8Bit().constData());
+}
+
+} // namespace
+
+QString sizeRuleText(const Pass &pass)
+{
+    const QString factors = scaleFactor(pass.scaleX) + kTimes + scaleFactor(pass.scaleY);
+    switch (pass.scaleSource) {
+    case VulkanRenderGraph::ScaleSource::Absolute:
+        return QStringLiteral("Absolute ") + QString::number(pass.absoluteWidth) + kTimes
+            + QString::number(pass.absoluteHeight);
+    case VulkanRenderGraph::ScaleSource::Viewport:
+        return QStringLiteral("Viewport ") + factors;
+    default:
+        break;
+    }
+    // Only a Source size has a reference extent; the other rules ignore it.
+    if (pass.scaleInputPassIndex < 0)
+        return QStringLiteral("Source ") + factors;
+    return QStringLiteral("Source ") + factors + QStringLiteral(" of pass ")
+        + QString::number(pass.scaleInputPassIndex);
+}
+
+QString presetGraphDot(const EmittedPreset &preset)
+{
+    const VulkanRenderGraph &graph = preset.graph;
+    QString out = QStringLiteral("digraph ") + dotQuoted(preset.name) + QStringLiteral(" {\n");
+    out += QStringLiteral("  label=") + dotQuoted(preset.name) + QStringLiteral(";\n");
+    out += QStringLiteral("  labelloc=t;\n");
+    out += QStringLiteral("  node [shape=box];\n");
+    out += QStringLiteral("  source [label=\"source image\", shape=ellipse];\n");
+    for (int i = 0; i < graph.passes.size(); ++i) {
+        out += passNode(graph, i);
+        const QList<VulkanRenderGraph::ResourceRef> &inputs = graph.passes.at(i).sampledInputs;
+        for (int binding = 0; binding < inputs.size(); ++binding)
+            out += inputEdge(i, binding, inputs.at(binding).passIndex);
+    }
+    return out + QStringLiteral("}\n");
+}
+
+// Every file goes to its temporary first and is committed only once all of
+// them are complete, so a failure part-way leaves the directory as it was.
+// Only a rename failing during the commits can still leave a mixed set.
+bool writePresetGraphs(const QString &graphDir, const QList<EmittedPreset> &presets)
+{
+    const QDir dir(graphDir);
+    if (!QDir().mkpath(graphDir)) {
+        printFailure("create", graphDir);
+        return false;
+    }
+    std::vector<std::unique_ptr<QSaveFile>> files;
+    for (const EmittedPreset &preset : presets) {
+        files.push_back(std::make_unique<QSaveFile>(dir.filePath(preset.name + QStringLiteral(".dot"))));
+        if (!openAndWrite(*files.back(), presetGraphDot(preset).toUtf8())) {
+            printFailure("write", files.back()->fileName());
+            return false;
+        }
+    }
+    for (const std::unique_ptr<QSaveFile> &file : files) {
+        if (!file->commit()) {
+            printFailure("write", file->fileName());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace passbake

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "EmittedPreset.h"
+
+#include <QList>
+#include <QString>
+
+namespace passbake {
+
+// A pass's output size in words: "Absolute 640×480", "Viewport 1×1", "Source 1×1",
+// or "Source 3×3 of pass 0" when it scales from an earlier pass. Scale factors
+// have at most six significant digits, without trailing zeros.
+QString sizeRuleText(const VulkanRenderGraph::Pass &pass);
+
+// The preset's render graph as a Graphviz digraph: a node per pass, the source
+// image as a node of its own and an edge per sampled input, labelled with its
+// binding index.
+QString presetGraphDot(const EmittedPreset &preset);
+
+// Writes presetGraphDot of every preset to graphDir/NAME.dot, creating graphDir
+// when missing. No file is replaced unless every one was written in full. On
+// failure prints one line on stderr and returns false.
+bool writePresetGraphs(const QString &graphDir, const QList<EmittedPreset> &presets);
+
+} // namespace passbake
