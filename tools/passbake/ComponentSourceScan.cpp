@@ -5,71 +5,158 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace passbake {
 
 namespace {
 
+// The first "first" directly followed by "second" from position from, or -1.
+// Much cheaper than a substring search for a needle of two characters.
+qsizetype indexOfPair(QStringView text, char16_t first, char16_t second, qsizetype from = 0)
+{
+    for (qsizetype i = indexOfUnit(text, first, from); i >= 0 && i + 1 < text.size();
+         i = indexOfUnit(text, first, i + 1)) {
+        if (text[i + 1] == second)
+            return i;
+    }
+    return -1;
+}
+
+// Every token pattern holds "pc" and the member's name literally, so a code line
+// without both cannot match and is settled without the pattern.
+bool mayReadMember(QStringView code, QStringView member)
+{
+    return indexOfPair(code, u'p', u'c') >= 0 && code.contains(member);
+}
+
+bool startsAsDirective(QStringView line)
+{
+    const QStringView rest = withoutLeadingBlanks(line);
+    return rest.startsWith(u'/') && rest.startsWith(u"//!");
+}
+
 QStringList directiveNames(const QString &path, const QRegularExpression &directive)
 {
     QStringList names;
-    forEachSourceLine(path, [&](const QString &line) {
+    forEachSourceLine(path, [&](QStringView line) {
+        // A directive starts with "//!" after its indentation; most lines fail that already.
+        if (!startsAsDirective(line))
+            return true;
         const QRegularExpressionMatch match = directive.match(line);
-        if (match.hasMatch()) {
-            const QString name = match.captured(1);
-            if (!names.contains(name))
-                names.append(name);
-        }
+        if (match.hasMatch() && !names.contains(match.capturedView(1)))
+            names.append(match.captured(1));
         return true;
     });
     return names;
 }
 
-bool anyCodeLineMatches(const QString &path, const QRegularExpression &token)
-{
-    const QStringList lines = strippedCodeLines(path);
-    for (const QString &line : lines) {
-        if (token.match(line).hasMatch())
-            return true;
-    }
-    return false;
-}
+// Collects the runs of code of one line. Code that is one run of the line stays
+// a view of it, so most lines are never copied; only runs on both sides of a
+// closed block comment are joined, in a buffer reserved to the line's length.
+class CodeOfLine {
+public:
+    CodeOfLine(QStringView line, QString &joined)
+        : m_line(line), m_joined(joined) {}
 
-// Appends the code of one line to code, leaving out comments. inBlockComment
-// says whether a block comment is open at the start and is updated for the next line.
-void appendCodeOfLine(const QString &line, bool &inBlockComment, QString &code)
-{
-    const qsizetype length = line.size();
-    qsizetype i = 0;
-    if (inBlockComment) {
-        const qsizetype close = line.indexOf(QLatin1String("*/"));
-        if (close < 0)
+    void addRun(qsizetype from, qsizetype to)
+    {
+        if (from == to)
             return;
-        i = close + 2;
-        inBlockComment = false;
-    }
-    while (i < length) {
-        const qsizetype slash = line.indexOf(QLatin1Char('/'), i);
-        if (slash < 0 || slash + 1 >= length) {
-            code.append(QStringView(line).mid(i));
+        const QStringView run = m_line.sliced(from, to - from);
+        if (!m_hasRun) {
+            m_first = run;
+            m_hasRun = true;
             return;
         }
-        code.append(QStringView(line).mid(i, slash - i));
-        const QChar next = line.at(slash + 1);
-        if (next == QLatin1Char('/'))
-            return;
-        if (next != QLatin1Char('*')) {
-            code.append(line.at(slash));
+        if (!m_isJoined) {
+            m_joined.resize(0);
+            m_joined.reserve(m_line.size());
+            m_joined.append(m_first);
+            m_isJoined = true;
+        }
+        m_joined.append(run);
+    }
+
+    QStringView code() const { return m_isJoined ? QStringView(m_joined) : m_first; }
+
+private:
+    QStringView m_line;
+    QString &m_joined;
+    QStringView m_first;
+    bool m_hasRun = false;
+    bool m_isJoined = false;
+};
+
+// The code of one line with comments left out, valid while line and joined are.
+// inBlockComment says whether a block comment is open at the start and is
+// updated for the next line.
+QStringView codeOfLine(QStringView line, bool &inBlockComment, QString &joined)
+{
+    const qsizetype length = line.size();
+    qsizetype runStart = 0;
+    if (inBlockComment) {
+        const qsizetype close = indexOfPair(line, u'*', u'/');
+        if (close < 0)
+            return {};
+        runStart = close + 2;
+        inBlockComment = false;
+    }
+    CodeOfLine code(line, joined);
+    qsizetype i = runStart;
+    for (;;) {
+        const qsizetype slash = indexOfUnit(line, u'/', i);
+        if (slash < 0 || slash + 1 >= length) {
+            code.addRun(runStart, length);
+            break;
+        }
+        const QChar next = line[slash + 1];
+        if (next != u'/' && next != u'*') {
             i = slash + 1;
             continue;
         }
+        code.addRun(runStart, slash);
+        if (next == u'/')
+            break;
         // The closing "*/" is searched only after the "/*", so "/*/" stays open.
-        const qsizetype close = slash + 2 < length ? line.indexOf(QLatin1String("*/"), slash + 2) : -1;
+        const qsizetype close = slash + 2 < length ? indexOfPair(line, u'*', u'/', slash + 2) : -1;
         if (close < 0) {
             inBlockComment = true;
-            return;
+            break;
         }
-        i = close + 2;
+        runStart = i = close + 2;
     }
+    return code.code();
+}
+
+bool hasNonSpace(QStringView text)
+{
+    // The same notion of white space as QString::trimmed.
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
+}
+
+// Calls onCodeLine with the code of every line that has any, in file order,
+// until onCodeLine returns false. The view is valid only during the call.
+template <typename CodeLineHandler>
+void forEachCodeLine(const QString &path, CodeLineHandler onCodeLine)
+{
+    bool inBlockComment = false;
+    QString joined;
+    forEachSourceLine(path, [&](QStringView line) {
+        const QStringView code = codeOfLine(line, inBlockComment, joined);
+        return !hasNonSpace(code) || onCodeLine(code);
+    });
+}
+
+// Stops reading at the first matching line.
+bool anyCodeLineMatches(const QString &path, QStringView member, const QRegularExpression &token)
+{
+    bool found = false;
+    forEachCodeLine(path, [&](QStringView code) {
+        found = mayReadMember(code, member) && token.match(code).hasMatch();
+        return !found;
+    });
+    return found;
 }
 
 } // namespace
@@ -82,15 +169,8 @@ QString slangComponentPath(const QString &shadersDir, const QString &component)
 QStringList strippedCodeLines(const QString &path)
 {
     QStringList codeLines;
-    bool inBlockComment = false;
-    forEachSourceLine(path, [&](const QString &line) {
-        if (line.isEmpty())
-            return true;
-        QString code;
-        code.reserve(line.size());
-        appendCodeOfLine(line, inBlockComment, code);
-        if (!code.trimmed().isEmpty())
-            codeLines.append(code);
+    forEachCodeLine(path, [&](QStringView code) {
+        codeLines.append(code.toString());
         return true;
     });
     return codeLines;
@@ -112,27 +192,35 @@ QSet<int> usedParamSlotIndices(const QString &path)
 {
     static const QRegularExpression kParamsIndex(QStringLiteral("\\bpc\\s*\\.\\s*params\\s*\\[\\s*(\\d+)\\s*\\]"));
     QSet<int> indices;
-    const QStringList lines = strippedCodeLines(path);
-    for (const QString &line : lines) {
-        QRegularExpressionMatchIterator matches = kParamsIndex.globalMatch(line);
-        while (matches.hasNext()) {
+    forEachCodeLine(path, [&](QStringView code) {
+        // Matches left to right, each search starting where the last match ended,
+        // as a global match does; the rest of a line that cannot hold another read
+        // ends the line without one more failing search.
+        qsizetype from = 0;
+        while (mayReadMember(code.sliced(from), u"params")) {
+            const QRegularExpressionMatch match = kParamsIndex.match(code, from);
+            if (!match.hasMatch())
+                break;
             // toInt gives 0 for an index that overflows int, and 0 is what counts then.
-            indices.insert(matches.next().capturedView(1).toInt());
+            indices.insert(match.capturedView(1).toInt());
+            from = match.capturedEnd(0);
         }
-    }
+        return true;
+    });
     return indices;
 }
 
 bool sourceUsesFrameCount(const QString &path)
 {
     static const QRegularExpression kFrameToken(QStringLiteral("\\bpc\\s*\\.\\s*(frameCount|frameDirection)\\b"));
-    return anyCodeLineMatches(path, kFrameToken);
+    // Both member names begin with "frame".
+    return anyCodeLineMatches(path, u"frame", kFrameToken);
 }
 
 bool sourceReadsHdrOutputActive(const QString &path)
 {
     static const QRegularExpression kHdrToken(QStringLiteral("\\bpc\\s*\\.\\s*hdrOutputActive\\b"));
-    return anyCodeLineMatches(path, kHdrToken);
+    return anyCodeLineMatches(path, u"hdrOutputActive", kHdrToken);
 }
 
 } // namespace passbake

@@ -9,6 +9,20 @@
 
 namespace passbake {
 
+namespace {
+
+// The pattern's \w is ASCII only, so no other character can start a key.
+bool startsWithAsciiWordCharacter(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    const char16_t first = text.front().unicode();
+    return (first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z') || (first >= u'0' && first <= u'9')
+        || first == u'_';
+}
+
+} // namespace
+
 QString legacyPresetPath(const QString &shadersDir, const QString &presetName)
 {
     return QDir(shadersDir).filePath(QStringLiteral("%1.glslp").arg(presetName));
@@ -18,7 +32,9 @@ QStringList presetDeclaredParameterList(const QString &path)
 {
     static const QRegularExpression kParametersLine(QStringLiteral("^\\s*parameters\\s*=\\s*\"([^\"]*)\""));
     QStringList items;
-    forEachSourceLine(path, [&](const QString &line) {
+    forEachSourceLine(path, [&](QStringView line) {
+        if (!withoutLeadingBlanks(line).startsWith(u"parameters"))
+            return true;
         const QRegularExpressionMatch match = kParametersLine.match(line);
         if (!match.hasMatch())
             return true;
@@ -32,7 +48,10 @@ QMap<QString, float> presetValueOverrides(const QString &path)
 {
     static const QRegularExpression kValueLine(QStringLiteral("^\\s*(\\w+)\\s*=\\s*\"([^\"]*)\""));
     QMap<QString, float> values;
-    forEachSourceLine(path, [&](const QString &line) {
+    forEachSourceLine(path, [&](QStringView line) {
+        // Blank and "#" comment lines are most of what is not a value line.
+        if (!startsWithAsciiWordCharacter(withoutLeadingBlanks(line)))
+            return true;
         const QRegularExpressionMatch match = kValueLine.match(line);
         if (!match.hasMatch())
             return true;

@@ -1,45 +1,82 @@
 #include "SourceLines.h"
 
+#include <cstring>
+
 namespace passbake {
 
 namespace {
 
-constexpr qint64 kBlockSize = 64 * 1024;
+constexpr qsizetype kBlockSize = 64 * 1024;
 
-qsizetype lineEnd(const QString &text, qsizetype from)
+} // namespace
+
+qsizetype indexOfUnit(QStringView text, char16_t unit, qsizetype from)
 {
-    const QChar *data = text.constData();
+    constexpr quint64 kLowBits = 0x0001000100010001;
+    constexpr quint64 kHighBits = 0x8000800080008000;
+    const char16_t *data = text.utf16();
     const qsizetype size = text.size();
-    for (qsizetype i = from; i < size; ++i) {
-        const char16_t unit = data[i].unicode();
-        if (unit == u'\n' || unit == u'\r')
+    const quint64 pattern = kLowBits * unit;
+    const auto hasZeroLane = [](quint64 word) { return (word - kLowBits) & ~word & kHighBits; };
+    qsizetype i = from;
+    for (; i + 8 <= size; i += 8) {
+        quint64 low;
+        quint64 high;
+        std::memcpy(&low, data + i, sizeof low);
+        std::memcpy(&high, data + i + 4, sizeof high);
+        // A lane turns zero exactly where a character equals unit.
+        if (hasZeroLane(low ^ pattern) | hasZeroLane(high ^ pattern))
+            break;
+    }
+    for (; i < size; ++i) {
+        if (data[i] == unit)
             return i;
     }
     return -1;
 }
 
-} // namespace
-
 SourceLineReader::SourceLineReader(const QString &path)
     : m_file(path)
 {
-    m_file.open(QIODevice::ReadOnly);
+    // Blocks are read straight into m_block; QFile's own buffer would only copy them once more.
+    if (m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        m_block.resize(kBlockSize);
 }
 
 bool SourceLineReader::fillBuffer()
 {
-    if (!m_file.isOpen() || m_file.atEnd())
+    if (!m_file.isOpen())
+        return false;
+    const qint64 count = m_file.read(m_block.data(), m_block.size());
+    if (count <= 0)
         return false;
     m_buffer.remove(0, m_position);
     m_position = 0;
-    const QByteArray block = m_file.read(kBlockSize);
-    if (block.isEmpty())
-        return false;
-    m_buffer += m_decoder(block);
+    m_nextCarriageReturn = -1;
+    // Decoded in place at the end of the buffer, with no temporary string between.
+    const qsizetype kept = m_buffer.size();
+    m_buffer.resize(kept + m_decoder.requiredSpace(count));
+    const QChar *end = m_decoder.appendToBuffer(m_buffer.data() + kept, QByteArrayView(m_block.constData(), count));
+    m_buffer.truncate(end - m_buffer.constData());
     return true;
 }
 
-bool SourceLineReader::readLine(QString &line)
+// Carriage returns are rare, so the next one is remembered rather than searched
+// for on every line.
+qsizetype SourceLineReader::lineEnd()
+{
+    const QStringView buffer(m_buffer);
+    if (m_nextCarriageReturn < m_position) {
+        const qsizetype found = indexOfUnit(buffer, u'\r', m_position);
+        m_nextCarriageReturn = found < 0 ? buffer.size() : found;
+    }
+    const qsizetype lineFeed = indexOfUnit(buffer, u'\n', m_position);
+    if (lineFeed >= 0 && lineFeed < m_nextCarriageReturn)
+        return lineFeed;
+    return m_nextCarriageReturn < buffer.size() ? m_nextCarriageReturn : -1;
+}
+
+bool SourceLineReader::readLine(QStringView &line)
 {
     for (;;) {
         if (m_skipLeadingLineFeed && m_position < m_buffer.size()) {
@@ -47,9 +84,9 @@ bool SourceLineReader::readLine(QString &line)
                 ++m_position;
             m_skipLeadingLineFeed = false;
         }
-        const qsizetype end = lineEnd(m_buffer, m_position);
+        const qsizetype end = lineEnd();
         if (end >= 0) {
-            line = QStringView(m_buffer).mid(m_position, end - m_position).toString();
+            line = QStringView(m_buffer).sliced(m_position, end - m_position);
             m_position = end + 1;
             // A "\r" may be the first half of "\r\n", possibly split across blocks.
             m_skipLeadingLineFeed = m_buffer.at(end) == u'\r';
@@ -58,7 +95,7 @@ bool SourceLineReader::readLine(QString &line)
         if (!fillBuffer()) {
             if (m_position >= m_buffer.size())
                 return false;
-            line = QStringView(m_buffer).mid(m_position).toString();
+            line = QStringView(m_buffer).sliced(m_position);
             m_position = m_buffer.size();
             return true;
         }

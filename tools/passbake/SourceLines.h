@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QStringDecoder>
+#include <QStringView>
 
 namespace passbake {
 
@@ -17,29 +19,51 @@ public:
     SourceLineReader(const SourceLineReader &) = delete;
     SourceLineReader &operator=(const SourceLineReader &) = delete;
 
-    // The next line; false after the last one.
-    bool readLine(QString &line);
+    // The next line, a view into the reader's buffer that stays valid until the
+    // next call; false after the last one. Lines are never copied, so a scan
+    // that settles most lines with a cheap test pays only for reading them.
+    bool readLine(QStringView &line);
 
 private:
     bool fillBuffer();
+    qsizetype lineEnd();
 
     QFile m_file;
     QStringDecoder m_decoder{QStringDecoder::Utf8};
+    QByteArray m_block;
     QString m_buffer;
     qsizetype m_position = 0;
+    qsizetype m_nextCarriageReturn = -1;
     bool m_skipLeadingLineFeed = false;
 };
 
-// Calls onLine for every line of the file until onLine returns false.
+// Calls onLine for every line of the file until onLine returns false. The view
+// handed to onLine is valid only during the call.
 template <typename LineHandler>
 void forEachSourceLine(const QString &path, LineHandler onLine)
 {
     SourceLineReader reader(path);
-    QString line;
+    QStringView line;
     while (reader.readLine(line)) {
         if (!onLine(line))
             return;
     }
+}
+
+// The first position at or after from that holds unit, or -1. Searches eight
+// characters at a time; on lines as short as source lines this is faster than
+// QStringView::indexOf, whose set-up costs more than the search itself.
+qsizetype indexOfUnit(QStringView text, char16_t unit, qsizetype from = 0);
+
+// The line from its first character that is neither a control character nor a
+// space. Every character the patterns' \s matches is one of those, so a line
+// whose rest does not start as a pattern requires can be passed over without it.
+inline QStringView withoutLeadingBlanks(QStringView line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && line[i].unicode() <= u' ')
+        ++i;
+    return line.sliced(i);
 }
 
 } // namespace passbake

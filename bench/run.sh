@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Builds passbake and the benchmark programs in Release, measures a run over the
+# sample tree against the floor program, runs over trees padded to 1, 4 and 16
+# MiB per component source, and times each scan in-process against bare line
+# reading. Prints one table with the ratios and PASS/FAIL against the targets.
+# Usage: bench/run.sh [build dir, default build/bench-release]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build/bench-release}
+scripts/install-deps.sh hyperfine jq time libbenchmark-dev
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPASSBAKE_BENCH=ON >/dev/null
+cmake --build "$build" >/dev/null
+
+passbake=$build/tools/passbake/passbake
+bin=$build/bench
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+median() { jq -r ".results[$2].median" "$1"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "PASS" : "FAIL") }'; }
+row() { printf '%-54s %14s %10s  %s\n' "$@"; }
+
+"$passbake" --shaders-dir shaders --out "$work/sample.h" >/dev/null
+header_bytes=$(stat -c %s "$work/sample.h")
+
+sizes=(1 4 16)
+for mib in "${sizes[@]}"; do
+  "$bin/passbake_padtree" shaders "$work/tree$mib" "$mib"
+  # Padding must change nothing the run reports.
+  "$passbake" --shaders-dir "$work/tree$mib" --out "$work/tree$mib.h" >/dev/null
+  cmp -s "$work/sample.h" "$work/tree$mib.h" || { echo "run.sh: the $mib MiB tree gives another header" >&2; exit 1; }
+  "$bin/passbake_measure" "$work/measure$mib" "$passbake" --shaders-dir "$work/tree$mib" --out "$work/out.h" >/dev/null
+done
+
+echo "== (a) sample tree against the floor"
+hyperfine -N --warmup 5 --runs 40 --export-json "$work/sample.json" \
+  "$passbake --shaders-dir shaders --out $work/out.h" \
+  "$bin/passbake_floor shaders $work/floor.h $header_bytes"
+
+echo "== (b) padded trees"
+commands=()
+for mib in "${sizes[@]}"; do
+  commands+=("$passbake --shaders-dir $work/tree$mib --out $work/out.h")
+done
+hyperfine -N --warmup 1 --runs 5 --export-json "$work/trees.json" "${commands[@]}"
+
+echo "== (d) scans in-process"
+largest=$work/tree16/vulkan/components/crt-linearize.slang
+"$bin/passbake_scanbench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$work/scans.json" --benchmark_out_format=json "$largest" shaders/no-pixels.glslp
+
+echo
+row "measure" "value" "target" "result"
+run=$(median "$work/sample.json" 0)
+floor=$(median "$work/sample.json" 1)
+row "(a) sample run / floor ($(ratio "$run" 0.001) ms / $(ratio "$floor" 0.001) ms)" \
+  "$(ratio "$run" "$floor")" "<= 1.3" "$(verdict "$(ratio "$run" "$floor")" 1.3)"
+for i in "${!sizes[@]}"; do
+  mib=${sizes[$i]}
+  seconds=$(median "$work/trees.json" "$i")
+  read -r bytes _ _ <"$work/measure$mib"
+  speed=$(awk -v b="$bytes" -v s="$seconds" 'BEGIN { printf "%.0f", b / 1048576 / s }')
+  row "(b) $mib MiB/source: $(ratio "$seconds" 1) s, $(ratio "$bytes" 1048576) MiB read" \
+    "$speed MiB/s" ">= 250" "$(verdict 250 "$speed")"
+done
+growth=$(ratio "$(median "$work/trees.json" 2)" "$(median "$work/trees.json" 0)")
+row "(b) time at 16 MiB / time at 1 MiB" "$growth" "<= 17" "$(verdict "$growth" 17)"
+read -r _ peak_kib _ <"$work/measure16"
+largest_mib=$(find "$work/tree16" -type f -printf '%s\n' | sort -n | tail -1 | awk '{ printf "%.2f", $1 / 1048576 }')
+limit=$(awk -v l="$largest_mib" 'BEGIN { printf "%.1f", 3 * l + 30 }')
+peak=$(ratio "$peak_kib" 1024)
+row "(c) peak resident at 16 MiB/source (MiB)" "$peak" "<= $limit" "$(verdict "$peak" "$limit")"
+
+scan_time() {
+  jq -r --arg name "$1" '.benchmarks[] | select(.run_name == $name and .aggregate_name == "median") | .real_time' \
+    "$work/scans.json"
+}
+for kind in slang glslp; do
+  text=$(scan_time "$kind/read QTextStream")
+  lines=$(scan_time "$kind/read SourceLineReader")
+  row "(d) $kind: read QTextStream / SourceLineReader (ms)" "$(ratio "$text" 1) / $(ratio "$lines" 1)" "" ""
+  while read -r name; do
+    scan=$(scan_time "$name")
+    row "(d) ${name#*/} / QTextStream read" "$(ratio "$scan" "$text")" "<= 2" "$(verdict "$(ratio "$scan" "$text")" 2)"
+    row "    ${name#*/} / SourceLineReader read" "$(ratio "$scan" "$lines")" "<= 2" "$(verdict "$(ratio "$scan" "$lines")" 2)"
+  done < <(jq -r '.benchmarks[].run_name' "$work/scans.json" | grep "^$kind/" | grep -v "^$kind/read " | sort -u)
+done
