@@ -3,11 +3,10 @@
 #include "ComponentSourceScan.h"
 #include "FirstPartyPresets.h"
 #include "LegacyPresetFile.h"
+#include "OutputFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <cstring>
@@ -37,18 +36,6 @@ void appendPassSources(const QString &shadersDir, const PresetDecl &preset, QStr
         else if (QFile::exists(fragPath))
             appendOnce(fragPath, inputs);
     }
-}
-
-// A device or FIFO cannot be replaced by a rename and is written directly.
-bool writeFileBytes(const QString &path, const QByteArray &bytes)
-{
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    }
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace
@@ -94,7 +81,8 @@ QString depfileText(const QString &target, const QStringList &inputs)
 bool writeDepfile(const QString &depfilePath, const QString &target, const QStringList &inputs)
 {
     const QByteArray bytes = depfileText(target, inputs).toLocal8Bit();
-    if (writeFileBytes(depfilePath, bytes))
+    OutputFailure failure = OutputFailure::None;
+    if (replaceFileContents(depfilePath, bytes, failure))
         return true;
     std::fprintf(stderr, "passbake: failed to write '%s'\n", depfilePath.toLocal8Bit().constData());
     return false;

@@ -1,8 +1,7 @@
 #include "ManifestWriter.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "OutputFile.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -253,56 +252,6 @@ bool allValuesAreFinite(const QList<EmittedPreset> &presets)
     return true;
 }
 
-bool writeBytes(QFileDevice &file, const QByteArray &bytes)
-{
-    return file.write(bytes) == bytes.size() && file.flush();
-}
-
-// Read as it was written, so the comparison sees the same line ends.
-bool fileHoldsBytes(const QFileInfo &info, const QByteArray &bytes)
-{
-    if (!info.isFile())
-        return false;
-    QFile file(info.filePath());
-    return file.open(QIODevice::ReadOnly | QIODevice::Text) && file.readAll() == bytes;
-}
-
-// A regular file (or a link to one) is replaced whole through a temporary file
-// beside it, so a failed or interrupted run never leaves a partial header. A
-// device or FIFO cannot be replaced and is written directly. A file that
-// already holds the header is left alone: a new modification time alone would
-// recompile everything that includes it.
-bool writeOutputFile(const QString &outputPath, const QByteArray &bytes)
-{
-    const QFileInfo info(outputPath);
-    if (fileHoldsBytes(info, bytes))
-        return true;
-    const bool writeInPlace = info.exists() && !info.isFile() && !info.isDir();
-    const QByteArray pathText = outputPath.toLocal8Bit();
-    if (writeInPlace) {
-        QFile file(outputPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            std::fprintf(stderr, "passbake: failed to open '%s' for writing\n", pathText.constData());
-            return false;
-        }
-        if (!writeBytes(file, bytes)) {
-            std::fprintf(stderr, "passbake: failed to write '%s'\n", pathText.constData());
-            return false;
-        }
-        return true;
-    }
-    QSaveFile file(outputPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "passbake: failed to open '%s' for writing\n", pathText.constData());
-        return false;
-    }
-    if (!writeBytes(file, bytes) || !file.commit()) {
-        std::fprintf(stderr, "passbake: failed to write '%s'\n", pathText.constData());
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QString cEscape(const QString &text)
@@ -346,7 +295,20 @@ bool writeManifest(const QString &outputPath, const QList<EmittedPreset> &preset
 {
     if (!allValuesAreFinite(presets))
         return false;
-    return writeOutputFile(outputPath, manifestText(presets).toUtf8());
+    // A header that is already in place is left alone: a new modification time
+    // alone would recompile everything that includes it.
+    const QByteArray header = manifestText(presets).toUtf8();
+    if (fileHoldsBytes(outputPath, header))
+        return true;
+    OutputFailure failure = OutputFailure::None;
+    if (replaceFileContents(outputPath, header, failure))
+        return true;
+    const QByteArray pathText = outputPath.toLocal8Bit();
+    if (failure == OutputFailure::Open)
+        std::fprintf(stderr, "passbake: failed to open '%s' for writing\n", pathText.constData());
+    else
+        std::fprintf(stderr, "passbake: failed to write '%s'\n", pathText.constData());
+    return false;
 }
 
 } // namespace passbake

@@ -55,6 +55,8 @@ bool SourceLineReader::fillBuffer()
     m_nextCarriageReturn = -1;
     // Decoded in place at the end of the buffer, with no temporary string between.
     const qsizetype kept = m_buffer.size();
+    // A block is read only when no line end was found, so the kept text holds none.
+    m_searchedTo = kept;
     m_buffer.resize(kept + m_decoder.requiredSpace(count));
     const QChar *end = m_decoder.appendToBuffer(m_buffer.data() + kept, QByteArrayView(m_block.constData(), count));
     m_buffer.truncate(end - m_buffer.constData());
@@ -66,11 +68,14 @@ bool SourceLineReader::fillBuffer()
 qsizetype SourceLineReader::lineEnd()
 {
     const QStringView buffer(m_buffer);
+    // Searching a line longer than a block again from its start after every
+    // block would make reading it quadratic.
+    const qsizetype from = qMax(m_position, m_searchedTo);
     if (m_nextCarriageReturn < m_position) {
-        const qsizetype found = indexOfUnit(buffer, u'\r', m_position);
+        const qsizetype found = indexOfUnit(buffer, u'\r', from);
         m_nextCarriageReturn = found < 0 ? buffer.size() : found;
     }
-    const qsizetype lineFeed = indexOfUnit(buffer, u'\n', m_position);
+    const qsizetype lineFeed = indexOfUnit(buffer, u'\n', from);
     if (lineFeed >= 0 && lineFeed < m_nextCarriageReturn)
         return lineFeed;
     return m_nextCarriageReturn < buffer.size() ? m_nextCarriageReturn : -1;

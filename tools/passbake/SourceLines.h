@@ -34,6 +34,7 @@ private:
     QString m_buffer;
     qsizetype m_position = 0;
     qsizetype m_nextCarriageReturn = -1;
+    qsizetype m_searchedTo = 0; // no line end lies between m_position and here
     bool m_skipLeadingLineFeed = false;
 };
 

@@ -1,0 +1,50 @@
+#include "OutputFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace passbake {
+
+namespace {
+
+bool writeAll(QFileDevice &file, const QByteArray &bytes)
+{
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+bool isReplaceable(const QFileInfo &info)
+{
+    return !info.exists() || info.isFile() || info.isDir();
+}
+
+} // namespace
+
+bool replaceFileContents(const QString &path, const QByteArray &bytes, OutputFailure &failure)
+{
+    failure = OutputFailure::None;
+    if (!isReplaceable(QFileInfo(path))) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+            failure = OutputFailure::Open;
+        else if (!writeAll(file, bytes))
+            failure = OutputFailure::Write;
+        return failure == OutputFailure::None;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        failure = OutputFailure::Open;
+    else if (!writeAll(file, bytes) || !file.commit())
+        failure = OutputFailure::Write;
+    return failure == OutputFailure::None;
+}
+
+bool fileHoldsBytes(const QString &path, const QByteArray &bytes)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly | QIODevice::Text) && file.readAll() == bytes;
+}
+
+} // namespace passbake
