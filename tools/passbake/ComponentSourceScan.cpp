@@ -166,6 +166,11 @@ QString slangComponentPath(const QString &shadersDir, const QString &component)
     return QDir(shadersDir).filePath(QStringLiteral("vulkan/components/%1.slang").arg(component));
 }
 
+QString fragmentComponentPath(const QString &shadersDir, const QString &component)
+{
+    return QDir(shadersDir).filePath(QStringLiteral("vulkan/components/%1.frag").arg(component));
+}
+
 QStringList strippedCodeLines(const QString &path)
 {
     QStringList codeLines;

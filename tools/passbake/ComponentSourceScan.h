@@ -11,6 +11,10 @@ namespace passbake {
 // "vulkan/components/<component>.slang" inside the shaders directory.
 QString slangComponentPath(const QString &shadersDir, const QString &component);
 
+// "vulkan/components/<component>.frag" inside the shaders directory: the source
+// of a fragment-only component, which is tested for existence and never read.
+QString fragmentComponentPath(const QString &shadersDir, const QString &component);
+
 // The file's code lines with // and /* */ comments removed; lines left blank are dropped.
 QStringList strippedCodeLines(const QString &path);
 

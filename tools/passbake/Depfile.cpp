@@ -5,7 +5,6 @@
 #include "LegacyPresetFile.h"
 #include "OutputFile.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cstdio>
@@ -29,8 +28,7 @@ void appendPassSources(const QString &shadersDir, const PresetDecl &preset, QStr
     for (int p = 0; p < preset.passCount; ++p) {
         const QString component = QString::fromLatin1(preset.passes[p].component);
         const QString slangPath = slangComponentPath(shadersDir, component);
-        const QString fragPath =
-            QDir(shadersDir).filePath(QStringLiteral("vulkan/components/%1.frag").arg(component));
+        const QString fragPath = fragmentComponentPath(shadersDir, component);
         if (QFile::exists(slangPath))
             appendOnce(slangPath, inputs);
         else if (QFile::exists(fragPath))

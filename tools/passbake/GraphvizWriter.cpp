@@ -1,5 +1,7 @@
 #include "GraphvizWriter.h"
 
+#include "ManifestWriter.h"
+
 #include <QDir>
 #include <QSaveFile>
 #include <QStringList>
@@ -42,21 +44,6 @@ QString dotLabel(const QStringList &lines)
     for (const QString &line : lines)
         escaped.append(dotEscape(line));
     return QLatin1Char('"') + escaped.join(QStringLiteral("\\n")) + QLatin1Char('"');
-}
-
-// The names the generated header prints beside the value, out-of-range values included.
-QString formatName(VulkanRenderGraph::Format format)
-{
-    switch (format) {
-    case VulkanRenderGraph::Format::RGBA16F:
-        return QStringLiteral("RGBA16F");
-    case VulkanRenderGraph::Format::RGBA8:
-        return QStringLiteral("RGBA8");
-    case VulkanRenderGraph::Format::RGBA32F:
-        return QStringLiteral("RGBA32F");
-    default:
-        return QStringLiteral("R11G11B10F");
-    }
 }
 
 QString scaleFactor(float value)

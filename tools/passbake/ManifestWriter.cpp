@@ -96,20 +96,6 @@ QString boolText(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-QString formatName(VulkanRenderGraph::Format format)
-{
-    switch (static_cast<int>(format)) {
-    case 1:
-        return QStringLiteral("RGBA16F");
-    case 2:
-        return QStringLiteral("RGBA8");
-    case 3:
-        return QStringLiteral("RGBA32F");
-    default:
-        return QStringLiteral("R11G11B10F");
-    }
-}
-
 QString scaleSourceName(VulkanRenderGraph::ScaleSource scaleSource)
 {
     switch (static_cast<int>(scaleSource)) {
@@ -272,6 +258,20 @@ QString floatLiteral(float value)
     if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('E')))
         text += QStringLiteral(".0");
     return text + QLatin1Char('f');
+}
+
+QString formatName(VulkanRenderGraph::Format format)
+{
+    switch (static_cast<int>(format)) {
+    case 1:
+        return QStringLiteral("RGBA16F");
+    case 2:
+        return QStringLiteral("RGBA8");
+    case 3:
+        return QStringLiteral("RGBA32F");
+    default:
+        return QStringLiteral("R11G11B10F");
+    }
 }
 
 QString manifestText(const QList<EmittedPreset> &presets)

@@ -2,7 +2,6 @@
 
 #include "ComponentSourceScan.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -179,8 +178,7 @@ bool findPassSource(const QString &shadersDir, const PresetDecl &preset, const P
                      passIndex, decl.component, qPrintable(slangPath));
         return false;
     }
-    const QString fragPath = QDir(shadersDir).filePath(QStringLiteral("vulkan/components/%1.frag").arg(component));
-    if (QFile::exists(fragPath))
+    if (QFile::exists(fragmentComponentPath(shadersDir, component)))
         return true;
     std::fprintf(stderr, "passbake: preset '%s' pass %d ('%s') has no shaders/vulkan/components source\n",
                  preset.name, passIndex, decl.component);
