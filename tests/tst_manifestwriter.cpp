@@ -234,6 +234,8 @@ void ManifestWriterTest::floatLiteral_data()
     QTest::newRow("0.9896908") << 0.9896908f << QStringLiteral("0.989690781f");
     QTest::newRow("53.333332") << 53.333332f << QStringLiteral("53.3333321f");
     QTest::newRow("1e10") << 1e10f << QStringLiteral("1e+10f");
+    // Exactly halfway between two nine-digit texts: Qt rounds up, printf would round to even.
+    QTest::newRow("1234567.125") << 1234567.125f << QStringLiteral("1234567.13f");
 }
 
 void ManifestWriterTest::floatLiteral()
@@ -297,7 +299,8 @@ void ManifestWriterTest::stockPresetFromCatalogue()
     bool gathered = false;
     {
         testsupport::OutputCapture capture;
-        gathered = passbake::gatherPreset(shaders.path(), decl, emitted);
+        passbake::ComponentSourceCache sources;
+        gathered = passbake::gatherPreset(shaders.path(), decl, sources, emitted);
         capture.finish(out, err);
     }
     QCOMPARE(err, QByteArray());

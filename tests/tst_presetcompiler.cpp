@@ -412,7 +412,8 @@ CompileResult compile(const QString &shadersDir, const PresetDecl &preset, Vulka
 {
     CompileResult result;
     testsupport::OutputCapture capture;
-    result.ok = passbake::compilePreset(shadersDir, preset, graph);
+    passbake::ComponentSourceCache sources;
+    result.ok = passbake::compilePreset(shadersDir, preset, sources, graph);
     capture.finish(result.out, result.err);
     return result;
 }

@@ -36,19 +36,27 @@ bool startsAsDirective(QStringView line)
     return rest.startsWith(u'/') && rest.startsWith(u"//!");
 }
 
-QStringList directiveNames(const QString &path, const QRegularExpression &directive)
+// Adds the directive's name unless the names already hold it.
+void addDirectiveName(QStringView line, const QRegularExpression &directive, QStringList &names)
 {
-    QStringList names;
-    forEachSourceLine(path, [&](QStringView line) {
-        // A directive starts with "//!" after its indentation; most lines fail that already.
-        if (!startsAsDirective(line))
-            return true;
-        const QRegularExpressionMatch match = directive.match(line);
-        if (match.hasMatch() && !names.contains(match.capturedView(1)))
-            names.append(match.captured(1));
-        return true;
-    });
-    return names;
+    // A directive starts with "//!" after its indentation; most lines fail that already.
+    if (!startsAsDirective(line))
+        return;
+    const QRegularExpressionMatch match = directive.match(line);
+    if (match.hasMatch() && !names.contains(match.capturedView(1)))
+        names.append(match.captured(1));
+}
+
+void addInputName(QStringView line, QStringList &names)
+{
+    static const QRegularExpression kInputDirective(QStringLiteral("^\\s*//!\\s*input\\s+(\\w+)\\s*$"));
+    addDirectiveName(line, kInputDirective, names);
+}
+
+void addParamName(QStringView line, QStringList &names)
+{
+    static const QRegularExpression kParamDirective(QStringLiteral("^\\s*//!\\s*param\\s+(\\w+)\\s*$"));
+    addDirectiveName(line, kParamDirective, names);
 }
 
 // Collects the runs of code of one line. Code that is one run of the line stays
@@ -135,28 +143,86 @@ bool hasNonSpace(QStringView text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
 }
 
+// Strips the comments of one file's lines, read in order; the block comment
+// state carries from one line to the next.
+class CommentStripper {
+public:
+    // The code of the line, valid while the line and the stripper are; empty
+    // when the line holds nothing but comments and white space.
+    QStringView code(QStringView line)
+    {
+        const QStringView code = codeOfLine(line, m_inBlockComment, m_joined);
+        return hasNonSpace(code) ? code : QStringView();
+    }
+
+private:
+    bool m_inBlockComment = false;
+    QString m_joined;
+};
+
 // Calls onCodeLine with the code of every line that has any, in file order,
 // until onCodeLine returns false. The view is valid only during the call.
 template <typename CodeLineHandler>
 void forEachCodeLine(const QString &path, CodeLineHandler onCodeLine)
 {
-    bool inBlockComment = false;
-    QString joined;
+    CommentStripper stripper;
     forEachSourceLine(path, [&](QStringView line) {
-        const QStringView code = codeOfLine(line, inBlockComment, joined);
-        return !hasNonSpace(code) || onCodeLine(code);
+        const QStringView code = stripper.code(line);
+        return code.isEmpty() || onCodeLine(code);
     });
 }
 
+bool codeReadsFrameCount(QStringView code)
+{
+    static const QRegularExpression kFrameToken(QStringLiteral("\\bpc\\s*\\.\\s*(frameCount|frameDirection)\\b"));
+    // Both member names begin with "frame".
+    return mayReadMember(code, u"frame") && kFrameToken.match(code).hasMatch();
+}
+
+bool codeReadsHdrOutputActive(QStringView code)
+{
+    static const QRegularExpression kHdrToken(QStringLiteral("\\bpc\\s*\\.\\s*hdrOutputActive\\b"));
+    return mayReadMember(code, u"hdrOutputActive") && kHdrToken.match(code).hasMatch();
+}
+
+void addParamSlotIndices(QStringView code, QSet<int> &indices)
+{
+    static const QRegularExpression kParamsIndex(QStringLiteral("\\bpc\\s*\\.\\s*params\\s*\\[\\s*(\\d+)\\s*\\]"));
+    // Matches left to right, each search starting where the last match ended,
+    // as a global match does; the rest of a line that cannot hold another read
+    // ends the line without one more failing search.
+    qsizetype from = 0;
+    while (mayReadMember(code.sliced(from), u"params")) {
+        const QRegularExpressionMatch match = kParamsIndex.match(code, from);
+        if (!match.hasMatch())
+            break;
+        // toInt gives 0 for an index that overflows int, and 0 is what counts then.
+        indices.insert(match.capturedView(1).toInt());
+        from = match.capturedEnd(0);
+    }
+}
+
 // Stops reading at the first matching line.
-bool anyCodeLineMatches(const QString &path, QStringView member, const QRegularExpression &token)
+template <typename CodeTest>
+bool anyCodeLineReads(const QString &path, CodeTest codeReads)
 {
     bool found = false;
     forEachCodeLine(path, [&](QStringView code) {
-        found = mayReadMember(code, member) && token.match(code).hasMatch();
+        found = codeReads(code);
         return !found;
     });
     return found;
+}
+
+template <typename NameAdder>
+QStringList directiveNames(const QString &path, NameAdder addName)
+{
+    QStringList names;
+    forEachSourceLine(path, [&](QStringView line) {
+        addName(line, names);
+        return true;
+    });
+    return names;
 }
 
 } // namespace
@@ -183,33 +249,19 @@ QStringList strippedCodeLines(const QString &path)
 
 QStringList declaredAliasInputs(const QString &path)
 {
-    static const QRegularExpression kInputDirective(QStringLiteral("^\\s*//!\\s*input\\s+(\\w+)\\s*$"));
-    return directiveNames(path, kInputDirective);
+    return directiveNames(path, addInputName);
 }
 
 QStringList declaredParameterIds(const QString &path)
 {
-    static const QRegularExpression kParamDirective(QStringLiteral("^\\s*//!\\s*param\\s+(\\w+)\\s*$"));
-    return directiveNames(path, kParamDirective);
+    return directiveNames(path, addParamName);
 }
 
 QSet<int> usedParamSlotIndices(const QString &path)
 {
-    static const QRegularExpression kParamsIndex(QStringLiteral("\\bpc\\s*\\.\\s*params\\s*\\[\\s*(\\d+)\\s*\\]"));
     QSet<int> indices;
     forEachCodeLine(path, [&](QStringView code) {
-        // Matches left to right, each search starting where the last match ended,
-        // as a global match does; the rest of a line that cannot hold another read
-        // ends the line without one more failing search.
-        qsizetype from = 0;
-        while (mayReadMember(code.sliced(from), u"params")) {
-            const QRegularExpressionMatch match = kParamsIndex.match(code, from);
-            if (!match.hasMatch())
-                break;
-            // toInt gives 0 for an index that overflows int, and 0 is what counts then.
-            indices.insert(match.capturedView(1).toInt());
-            from = match.capturedEnd(0);
-        }
+        addParamSlotIndices(code, indices);
         return true;
     });
     return indices;
@@ -217,15 +269,38 @@ QSet<int> usedParamSlotIndices(const QString &path)
 
 bool sourceUsesFrameCount(const QString &path)
 {
-    static const QRegularExpression kFrameToken(QStringLiteral("\\bpc\\s*\\.\\s*(frameCount|frameDirection)\\b"));
-    // Both member names begin with "frame".
-    return anyCodeLineMatches(path, u"frame", kFrameToken);
+    return anyCodeLineReads(path, codeReadsFrameCount);
 }
 
 bool sourceReadsHdrOutputActive(const QString &path)
 {
-    static const QRegularExpression kHdrToken(QStringLiteral("\\bpc\\s*\\.\\s*hdrOutputActive\\b"));
-    return anyCodeLineMatches(path, u"hdrOutputActive", kHdrToken);
+    return anyCodeLineReads(path, codeReadsHdrOutputActive);
+}
+
+ComponentSourceFacts scanComponentSource(const QString &path)
+{
+    ComponentSourceFacts facts;
+    CommentStripper stripper;
+    forEachSourceLine(path, [&](QStringView line) {
+        addInputName(line, facts.aliasInputs);
+        addParamName(line, facts.parameterIds);
+        const QStringView code = stripper.code(line);
+        if (code.isEmpty())
+            return true;
+        facts.usesFrameCount = facts.usesFrameCount || codeReadsFrameCount(code);
+        facts.readsHdrOutputActive = facts.readsHdrOutputActive || codeReadsHdrOutputActive(code);
+        addParamSlotIndices(code, facts.slotIndices);
+        return true;
+    });
+    return facts;
+}
+
+const ComponentSourceFacts &ComponentSourceCache::facts(const QString &path)
+{
+    auto found = m_facts.find(path);
+    if (found == m_facts.end())
+        found = m_facts.emplace(path, scanComponentSource(path)).first;
+    return found->second;
 }
 
 } // namespace passbake

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <unordered_map>
+
 // Line scans over a component's Slang source. Nothing here prints or fails: a
 // file that cannot be opened reads as empty, and callers test existence first.
 namespace passbake {
@@ -33,5 +35,30 @@ bool sourceUsesFrameCount(const QString &path);
 
 // True when the code reads pc.hdrOutputActive.
 bool sourceReadsHdrOutputActive(const QString &path);
+
+// What the scans above find in one source, read in one pass over the file.
+struct ComponentSourceFacts {
+    QStringList aliasInputs;           // declaredAliasInputs
+    QStringList parameterIds;          // declaredParameterIds
+    QSet<int> slotIndices;             // usedParamSlotIndices
+    bool usesFrameCount = false;       // sourceUsesFrameCount
+    bool readsHdrOutputActive = false; // sourceReadsHdrOutputActive
+};
+
+// All five scans of the file at path from a single read of it.
+ComponentSourceFacts scanComponentSource(const QString &path);
+
+// The facts of every source a run has asked for. Most components serve several
+// passes and presets, and each of those would otherwise read the file again
+// for every scan.
+class ComponentSourceCache {
+public:
+    // Reads the file on the first request for path. The reference stays valid
+    // as long as the cache does.
+    const ComponentSourceFacts &facts(const QString &path);
+
+private:
+    std::unordered_map<QString, ComponentSourceFacts> m_facts;
+};
 
 } // namespace passbake

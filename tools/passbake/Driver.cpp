@@ -26,33 +26,36 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &commandLine)
     return !commandLine.shadersDir.isEmpty() && !commandLine.outputPath.isEmpty();
 }
 
-bool presetUsesFrameCount(const QString &shadersDir, const FirstPartyPresetSource::PresetDecl &preset)
+bool presetUsesFrameCount(const QString &shadersDir, const FirstPartyPresetSource::PresetDecl &preset,
+                          ComponentSourceCache &sources)
 {
     for (int p = 0; p < preset.passCount; ++p) {
         const QString path = slangComponentPath(shadersDir, QString::fromLatin1(preset.passes[p].component));
-        if (QFile::exists(path) && sourceUsesFrameCount(path))
+        if (QFile::exists(path) && sources.facts(path).usesFrameCount)
             return true;
     }
     return false;
 }
 
 bool gatherPreset(const QString &shadersDir, const FirstPartyPresetSource::PresetDecl &preset,
-                  EmittedPreset &emitted)
+                  ComponentSourceCache &sources, EmittedPreset &emitted)
 {
     emitted = EmittedPreset();
     emitted.name = QString::fromLatin1(preset.name);
     emitted.vulkanOnly = preset.vulkanOnly;
-    emitted.usesFrameCount = presetUsesFrameCount(shadersDir, preset);
-    return compilePreset(shadersDir, preset, emitted.graph)
+    emitted.usesFrameCount = presetUsesFrameCount(shadersDir, preset, sources);
+    return compilePreset(shadersDir, preset, sources, emitted.graph)
         && collectPresetParameters(shadersDir, preset, emitted.presetParams);
 }
 
 bool gatherAllPresets(const QString &shadersDir, QList<EmittedPreset> &emitted)
 {
     emitted.clear();
+    // One cache for the run: the sources do not change while it lasts.
+    ComponentSourceCache sources;
     for (const FirstPartyPresetSource::PresetDecl &preset : FirstPartyPresetSource::kPresets) {
         EmittedPreset record;
-        if (!gatherPreset(shadersDir, preset, record))
+        if (!gatherPreset(shadersDir, preset, sources, record))
             return false;
         emitted.append(record);
     }

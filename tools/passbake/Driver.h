@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentSourceScan.h"
 #include "EmittedPreset.h"
 #include "FirstPartyPresets.h"
 
@@ -24,12 +25,14 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &commandLine);
 
 // True when some pass's Slang source reads the frame counter; stops at the first hit.
 bool presetUsesFrameCount(const QString &shadersDir,
-                          const FirstPartyPresetSource::PresetDecl &preset);
+                          const FirstPartyPresetSource::PresetDecl &preset,
+                          ComponentSourceCache &sources);
 
-// Scans, compiles and collects one preset. On failure the failing step has
-// printed its message.
+// Scans, compiles and collects one preset, its sources read through the cache.
+// On failure the failing step has printed its message.
 bool gatherPreset(const QString &shadersDir,
                   const FirstPartyPresetSource::PresetDecl &preset,
+                  ComponentSourceCache &sources,
                   EmittedPreset &emitted);
 
 // gatherPreset over every catalogue preset in table order, stopping at the first failure.

@@ -4,8 +4,12 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 
 namespace passbake {
 
@@ -91,122 +95,312 @@ const char kPrologue[] =
     "};\n"
     "\n";
 
-QString boolText(bool value)
+void appendBool(QString &out, bool value)
 {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
+    out += value ? u"true" : u"false";
 }
 
-QString scaleSourceName(VulkanRenderGraph::ScaleSource scaleSource)
+void appendNumber(QString &out, long long value)
+{
+    char text[24];
+    const char *end = std::to_chars(text, text + sizeof text, value).ptr;
+    out += QLatin1String(text, end - text);
+}
+
+// Appends the text in runs between the characters that need a backslash, so
+// a string without any is one append.
+void appendEscaped(QString &out, const QString &text)
+{
+    const QStringView units(text);
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        if (units[i] == u'"' || units[i] == u'\\') {
+            out += units.sliced(runStart, i - runStart);
+            out += QLatin1Char('\\');
+            runStart = i;
+        }
+    }
+    out += units.sliced(runStart);
+}
+
+// Between 1e-4 and 1e9 'g' writes no exponent, and nine significant digits are
+// found exactly in double arithmetic: a float's mantissa has 24 bits and 10^p
+// for p up to 12 is 5^p (28 bits) times a power of two, so magnitude * 10^p is
+// the exact scaled value and splitting it at the point is exact too. Gives the
+// nine digits as one integer and the decimal exponent of the first; false
+// outside that range.
+bool nineSignificantDigits(double magnitude, std::uint32_t &digits, int &exponent)
+{
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    for (int p = 0; p < static_cast<int>(std::size(kPowersOfTen)); ++p) {
+        const double scaled = magnitude * kPowersOfTen[p];
+        if (scaled < 1e8)
+            continue;
+        if (scaled >= 1e9)
+            return false;
+        double whole = std::floor(scaled);
+        // Qt rounds an exact tie away from zero, where printf would round to even.
+        if (scaled - whole >= 0.5)
+            whole += 1.0;
+        exponent = 8 - p;
+        if (whole == 1e9) {
+            whole = 1e8;
+            ++exponent;
+        }
+        digits = static_cast<std::uint32_t>(whole);
+        return exponent <= 8;
+    }
+    return false;
+}
+
+// The digits as 'g' writes them without an exponent, trailing zeros dropped,
+// followed by ".0" when no fraction is left, and "f".
+void appendPlainLiteral(QString &out, bool negative, std::uint32_t digits, int exponent)
+{
+    char significant[9];
+    for (int i = 8; i >= 0; --i, digits /= 10)
+        significant[i] = static_cast<char>('0' + digits % 10);
+    int count = 9;
+    while (significant[count - 1] == '0')
+        --count;
+    char text[24];
+    char *end = text;
+    if (negative)
+        *end++ = '-';
+    const int wholeDigits = exponent + 1;
+    if (wholeDigits <= 0) {
+        *end++ = '0';
+        *end++ = '.';
+        end = std::fill_n(end, -wholeDigits, '0');
+        end = std::copy_n(significant, count, end);
+    } else {
+        for (int i = 0; i < wholeDigits; ++i)
+            *end++ = i < count ? significant[i] : '0';
+        *end++ = '.';
+        if (count > wholeDigits)
+            end = std::copy(significant + wholeDigits, significant + count, end);
+        else
+            *end++ = '0';
+    }
+    *end++ = 'f';
+    out += QLatin1String(text, end - text);
+}
+
+void appendFloat(QString &out, float value)
+{
+    std::uint32_t digits = 0;
+    int exponent = 0;
+    // Qt writes negative zero as "0", so zero takes no sign here either.
+    if (value == 0.0f) {
+        out += u"0.0f";
+    } else if (nineSignificantDigits(std::fabs(static_cast<double>(value)), digits, exponent)) {
+        appendPlainLiteral(out, value < 0.0f, digits, exponent);
+    } else {
+        // Exponent notation is rare in the catalogue; Qt formats it.
+        QString text = QString::number(static_cast<double>(value), 'g', 9);
+        if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('E')))
+            text += u".0";
+        out += text;
+        out += QLatin1Char('f');
+    }
+}
+
+void appendScaleSourceName(QString &out, VulkanRenderGraph::ScaleSource scaleSource)
 {
     switch (static_cast<int>(scaleSource)) {
     case 1:
-        return QStringLiteral("Viewport");
+        out += u"Viewport";
+        break;
     case 2:
-        return QStringLiteral("Absolute");
+        out += u"Absolute";
+        break;
     default:
-        return QStringLiteral("Source");
+        out += u"Source";
+        break;
     }
 }
 
-QString sampledInputsText(const Pass &pass)
+// "<prefix><identifier>_<index>", the name of one of a pass's tables.
+void appendPassTableName(QString &out, QStringView prefix, const QString &identifier, qsizetype passIndex)
 {
+    out += prefix;
+    out += identifier;
+    out += QLatin1Char('_');
+    appendNumber(out, passIndex);
+}
+
+void appendSampledInputsArray(const QString &identifier, qsizetype passIndex, const Pass &pass, QString &out)
+{
+    out += u"inline constexpr int ";
+    appendPassTableName(out, u"kSampledInputs_", identifier, passIndex);
+    out += u"[] = {";
     if (pass.sampledInputs.isEmpty())
-        return QStringLiteral("0");
-    QStringList elements;
-    for (const VulkanRenderGraph::ResourceRef &input : pass.sampledInputs)
-        elements.append(QString::number(input.passIndex));
-    return elements.join(QStringLiteral(", "));
+        out += QLatin1Char('0');
+    for (qsizetype i = 0; i < pass.sampledInputs.size(); ++i) {
+        if (i > 0)
+            out += u", ";
+        appendNumber(out, pass.sampledInputs.at(i).passIndex);
+    }
+    out += u"};\n";
 }
 
-void appendParamArray(const QString &arrayName, const Pass &pass, QString &out)
+void appendParamArray(const QString &identifier, qsizetype passIndex, const Pass &pass, QString &out)
 {
-    out += QStringLiteral("inline constexpr ParamEntry ") + arrayName + QStringLiteral("[] = {\n");
+    out += u"inline constexpr ParamEntry ";
+    appendPassTableName(out, u"kParams_", identifier, passIndex);
+    out += u"[] = {\n";
     for (const VulkanRenderGraph::PushConstantParam &param : pass.params) {
-        out += QStringLiteral("  { \"") + cEscape(param.id) + QStringLiteral("\", ")
-            + QString::number(param.floatOffset) + QStringLiteral("u },\n");
+        out += u"  { \"";
+        appendEscaped(out, param.id);
+        out += u"\", ";
+        appendNumber(out, param.floatOffset);
+        out += u"u },\n";
     }
-    out += QStringLiteral("};\n");
+    out += u"};\n";
 }
 
-void appendPassEntry(const QString &entryName, const QString &inputsName, const QString &paramsName,
-                     const Pass &pass, QString &out)
+void appendStringLine(QString &out, const QString &text)
 {
-    const QString params = pass.params.isEmpty()
-        ? QStringLiteral("nullptr, 0")
-        : paramsName + QStringLiteral(", ") + QString::number(pass.params.size());
-    out += QStringLiteral("inline constexpr PassEntry ") + entryName + QStringLiteral(" = {\n");
-    out += QStringLiteral("  \"") + cEscape(pass.fragmentSpirvResource) + QStringLiteral("\",\n");
-    out += QStringLiteral("  \"") + cEscape(pass.vertexSpirvResource) + QStringLiteral("\",\n");
-    out += QStringLiteral("  \"") + cEscape(pass.debugName) + QStringLiteral("\",\n");
-    out += QStringLiteral("  %1, // %2\n").arg(static_cast<int>(pass.format)).arg(formatName(pass.format));
-    out += QStringLiteral("  %1, // %2\n")
-               .arg(static_cast<int>(pass.scaleSource))
-               .arg(scaleSourceName(pass.scaleSource));
-    out += QStringLiteral("  ") + floatLiteral(pass.scaleX) + QStringLiteral(", ") + floatLiteral(pass.scaleY)
-        + QStringLiteral(",\n");
-    out += QStringLiteral("  %1, %2,\n").arg(pass.absoluteWidth).arg(pass.absoluteHeight);
-    out += QStringLiteral("  %1,\n").arg(pass.scaleInputPassIndex);
-    out += QStringLiteral("  ") + boolText(pass.linearFilter) + QStringLiteral(", ") + boolText(pass.mipmap)
-        + QStringLiteral(",\n");
-    out += QStringLiteral("  ") + boolText(pass.cacheByParameters) + QStringLiteral(",\n");
-    out += QStringLiteral("  \"") + cEscape(pass.constantBlackWhenZero) + QStringLiteral("\", ")
-        + floatLiteral(pass.constantBlackAlpha) + QStringLiteral(",\n");
-    out += QStringLiteral("  ") + boolText(pass.shareConstantBlack) + QStringLiteral(",\n");
-    out += QStringLiteral("  %1,\n").arg(pass.wrapMode);
-    out += QStringLiteral("  ") + boolText(pass.isFeedbackTarget) + QStringLiteral(", ")
-        + boolText(pass.isFeedbackReader) + QStringLiteral(", ") + boolText(pass.isFinalPass)
-        + QStringLiteral(",\n");
-    out += QStringLiteral("  ") + inputsName + QStringLiteral(", ") + QString::number(pass.sampledInputs.size())
-        + QStringLiteral(",\n");
-    out += QStringLiteral("  ") + params + QStringLiteral(",\n");
-    out += QStringLiteral("};\n\n");
+    out += u"  \"";
+    appendEscaped(out, text);
+    out += u"\",\n";
 }
 
-void appendPresetParamArray(const QString &arrayName, const QList<PresetParamMeta> &params, QString &out)
+void appendPassEntry(const QString &identifier, qsizetype passIndex, const Pass &pass, QString &out)
 {
-    out += QStringLiteral("inline constexpr PresetParamEntry ") + arrayName + QStringLiteral("[] = {\n");
+    out += u"inline constexpr PassEntry ";
+    appendPassTableName(out, u"kPass_", identifier, passIndex);
+    out += u" = {\n";
+    appendStringLine(out, pass.fragmentSpirvResource);
+    appendStringLine(out, pass.vertexSpirvResource);
+    appendStringLine(out, pass.debugName);
+    out += u"  ";
+    appendNumber(out, static_cast<int>(pass.format));
+    out += u", // ";
+    out += formatName(pass.format);
+    out += u"\n  ";
+    appendNumber(out, static_cast<int>(pass.scaleSource));
+    out += u", // ";
+    appendScaleSourceName(out, pass.scaleSource);
+    out += u"\n  ";
+    appendFloat(out, pass.scaleX);
+    out += u", ";
+    appendFloat(out, pass.scaleY);
+    out += u",\n  ";
+    appendNumber(out, pass.absoluteWidth);
+    out += u", ";
+    appendNumber(out, pass.absoluteHeight);
+    out += u",\n  ";
+    appendNumber(out, pass.scaleInputPassIndex);
+    out += u",\n  ";
+    appendBool(out, pass.linearFilter);
+    out += u", ";
+    appendBool(out, pass.mipmap);
+    out += u",\n  ";
+    appendBool(out, pass.cacheByParameters);
+    out += u",\n  \"";
+    appendEscaped(out, pass.constantBlackWhenZero);
+    out += u"\", ";
+    appendFloat(out, pass.constantBlackAlpha);
+    out += u",\n  ";
+    appendBool(out, pass.shareConstantBlack);
+    out += u",\n  ";
+    appendNumber(out, pass.wrapMode);
+    out += u",\n  ";
+    appendBool(out, pass.isFeedbackTarget);
+    out += u", ";
+    appendBool(out, pass.isFeedbackReader);
+    out += u", ";
+    appendBool(out, pass.isFinalPass);
+    out += u",\n  ";
+    appendPassTableName(out, u"kSampledInputs_", identifier, passIndex);
+    out += u", ";
+    appendNumber(out, pass.sampledInputs.size());
+    out += u",\n  ";
+    if (pass.params.isEmpty()) {
+        out += u"nullptr, 0";
+    } else {
+        appendPassTableName(out, u"kParams_", identifier, passIndex);
+        out += u", ";
+        appendNumber(out, pass.params.size());
+    }
+    out += u",\n};\n\n";
+}
+
+void appendPresetParamArray(const QString &identifier, const QList<PresetParamMeta> &params, QString &out)
+{
+    out += u"inline constexpr PresetParamEntry kPresetParams_";
+    out += identifier;
+    out += u"[] = {\n";
     for (const PresetParamMeta &meta : params) {
-        out += QStringLiteral("  { \"") + cEscape(meta.id) + QStringLiteral("\", \"") + cEscape(meta.description)
-            + QStringLiteral("\", ") + floatLiteral(meta.initialValue) + QStringLiteral(", ")
-            + floatLiteral(meta.defaultValue) + QStringLiteral(", ") + floatLiteral(meta.min)
-            + QStringLiteral(", ") + floatLiteral(meta.max) + QStringLiteral(", ") + floatLiteral(meta.step)
-            + QStringLiteral(" },\n");
+        out += u"  { \"";
+        appendEscaped(out, meta.id);
+        out += u"\", \"";
+        appendEscaped(out, meta.description);
+        out += u"\", ";
+        appendFloat(out, meta.initialValue);
+        for (const float value : {meta.defaultValue, meta.min, meta.max, meta.step}) {
+            out += u", ";
+            appendFloat(out, value);
+        }
+        out += u" },\n";
     }
-    out += QStringLiteral("};\n\n");
+    out += u"};\n\n";
+}
+
+void appendPresetEntry(const EmittedPreset &preset, const QString &identifier, QString &out)
+{
+    const VulkanRenderGraph &graph = preset.graph;
+    out += u"inline constexpr PresetEntry kPreset_";
+    out += identifier;
+    out += u" = { \"";
+    appendEscaped(out, graph.presetQrcPath);
+    out += u"\", kPasses_";
+    out += identifier;
+    out += u", ";
+    appendNumber(out, graph.passes.size());
+    out += u", ";
+    appendNumber(out, graph.feedbackPassIndex);
+    out += u", ";
+    appendBool(out, graph.finalRealPassRespondsToHdr);
+    out += u", ";
+    if (preset.presetParams.isEmpty()) {
+        out += u"nullptr";
+    } else {
+        out += u"kPresetParams_";
+        out += identifier;
+    }
+    out += u", ";
+    appendNumber(out, preset.presetParams.size());
+    out += u", ";
+    appendBool(out, preset.vulkanOnly);
+    out += u", ";
+    appendBool(out, preset.usesFrameCount);
+    out += u" };\n\n";
 }
 
 void appendPresetBlock(const EmittedPreset &preset, const QString &identifier, QString &out)
 {
-    const VulkanRenderGraph &graph = preset.graph;
-    QStringList passEntryNames;
-    for (qsizetype n = 0; n < graph.passes.size(); ++n) {
-        const Pass &pass = graph.passes.at(n);
-        const QString suffix = identifier + QLatin1Char('_') + QString::number(n);
-        const QString inputsName = QStringLiteral("kSampledInputs_") + suffix;
-        const QString paramsName = QStringLiteral("kParams_") + suffix;
-        const QString entryName = QStringLiteral("kPass_") + suffix;
-        passEntryNames.append(entryName);
-        out += QStringLiteral("inline constexpr int ") + inputsName + QStringLiteral("[] = {")
-            + sampledInputsText(pass) + QStringLiteral("};\n");
-        if (!pass.params.isEmpty())
-            appendParamArray(paramsName, pass, out);
-        appendPassEntry(entryName, inputsName, paramsName, pass, out);
+    const QList<Pass> &passes = preset.graph.passes;
+    for (qsizetype n = 0; n < passes.size(); ++n) {
+        appendSampledInputsArray(identifier, n, passes.at(n), out);
+        if (!passes.at(n).params.isEmpty())
+            appendParamArray(identifier, n, passes.at(n), out);
+        appendPassEntry(identifier, n, passes.at(n), out);
     }
-    const QString passesName = QStringLiteral("kPasses_") + identifier;
-    out += QStringLiteral("inline constexpr PassEntry ") + passesName + QStringLiteral("[] = {")
-        + passEntryNames.join(QStringLiteral(", ")) + QStringLiteral("};\n\n");
+    out += u"inline constexpr PassEntry kPasses_";
+    out += identifier;
+    out += u"[] = {";
+    for (qsizetype n = 0; n < passes.size(); ++n) {
+        if (n > 0)
+            out += u", ";
+        appendPassTableName(out, u"kPass_", identifier, n);
+    }
+    out += u"};\n\n";
 
-    const QString presetParamsName = QStringLiteral("kPresetParams_") + identifier;
     if (!preset.presetParams.isEmpty())
-        appendPresetParamArray(presetParamsName, preset.presetParams, out);
-
-    out += QStringLiteral("inline constexpr PresetEntry kPreset_") + identifier + QStringLiteral(" = { \"")
-        + cEscape(graph.presetQrcPath) + QStringLiteral("\", ") + passesName + QStringLiteral(", ")
-        + QString::number(graph.passes.size()) + QStringLiteral(", ") + QString::number(graph.feedbackPassIndex)
-        + QStringLiteral(", ") + boolText(graph.finalRealPassRespondsToHdr) + QStringLiteral(", ")
-        + (preset.presetParams.isEmpty() ? QStringLiteral("nullptr") : presetParamsName) + QStringLiteral(", ")
-        + QString::number(preset.presetParams.size()) + QStringLiteral(", ") + boolText(preset.vulkanOnly)
-        + QStringLiteral(", ") + boolText(preset.usesFrameCount) + QStringLiteral(" };\n\n");
+        appendPresetParamArray(identifier, preset.presetParams, out);
+    appendPresetEntry(preset, identifier, out);
 }
 
 bool presetValuesAreFinite(const EmittedPreset &preset)
@@ -244,20 +438,15 @@ QString cEscape(const QString &text)
 {
     QString escaped;
     escaped.reserve(text.size());
-    for (const QChar unit : text) {
-        if (unit == QLatin1Char('"') || unit == QLatin1Char('\\'))
-            escaped.append(QLatin1Char('\\'));
-        escaped.append(unit);
-    }
+    appendEscaped(escaped, text);
     return escaped;
 }
 
 QString floatLiteral(float value)
 {
-    QString text = QString::number(static_cast<double>(value), 'g', 9);
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('E')))
-        text += QStringLiteral(".0");
-    return text + QLatin1Char('f');
+    QString text;
+    appendFloat(text, value);
+    return text;
 }
 
 QString formatName(VulkanRenderGraph::Format format)
@@ -284,10 +473,13 @@ QString manifestText(const QList<EmittedPreset> &presets)
         appendPresetBlock(preset, identifier, out);
         identifiers.append(identifier);
     }
-    out += QStringLiteral("inline constexpr PresetEntry kPresets[] = {\n");
-    for (const QString &identifier : identifiers)
-        out += QStringLiteral("  kPreset_") + identifier + QStringLiteral(",\n");
-    out += QStringLiteral("};\n\n}  // namespace RenderGraphManifestData\n");
+    out += u"inline constexpr PresetEntry kPresets[] = {\n";
+    for (const QString &identifier : identifiers) {
+        out += u"  kPreset_";
+        out += identifier;
+        out += u",\n";
+    }
+    out += u"};\n\n}  // namespace RenderGraphManifestData\n";
     return out;
 }
 

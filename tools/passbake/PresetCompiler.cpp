@@ -102,11 +102,10 @@ bool sampledInputsContain(const Pass &pass, int passIndex)
                        });
 }
 
-bool addAliasInputs(const PresetDecl &preset, const PassDecl &decl, int passIndex,
-                    const QString &slangPath, const AliasTable &aliases, Pass &pass)
+bool addAliasInputs(const PresetDecl &preset, const PassDecl &decl, int passIndex, const QString &slangPath,
+                    const ComponentSourceFacts &facts, const AliasTable &aliases, Pass &pass)
 {
-    const QStringList names = declaredAliasInputs(slangPath);
-    for (const QString &name : names) {
+    for (const QString &name : facts.aliasInputs) {
         const auto found = aliases.constFind(name);
         if (found == aliases.constEnd()) {
             std::fprintf(stderr,
@@ -121,24 +120,13 @@ bool addAliasInputs(const PresetDecl &preset, const PassDecl &decl, int passInde
     return true;
 }
 
-QSet<QString> metadataPool(const PresetDecl &preset)
-{
-    QSet<QString> pool;
-    for (int p = 0; p < preset.passCount; ++p) {
-        const PassDecl &decl = preset.passes[p];
-        for (int r = 0; r < decl.paramCount; ++r)
-            pool.insert(QString::fromLatin1(decl.params[r].id));
-    }
-    return pool;
-}
-
-QStringList passParameterIds(const PassDecl &decl, bool isSlangPass, const QString &slangPath)
+QStringList passParameterIds(const PassDecl &decl, const ComponentSourceFacts *slangFacts)
 {
     QStringList ids;
-    if (isSlangPass)
-        ids = declaredParameterIds(slangPath);
+    if (slangFacts)
+        ids = slangFacts->parameterIds;
     ids.removeAll(kReservedParameterId);
-    if (!isSlangPass) {
+    if (!slangFacts) {
         for (int r = 0; r < decl.paramCount; ++r) {
             const QString id = QString::fromLatin1(decl.params[r].id);
             if (!ids.contains(id))
@@ -185,22 +173,33 @@ bool findPassSource(const QString &shadersDir, const PresetDecl &preset, const P
     return false;
 }
 
-bool buildPass(const QString &shadersDir, const PresetDecl &preset, int passIndex, int declaredFeedback,
-               const AliasTable &aliases, VulkanRenderGraph &graph, Pass &pass)
+// What one preset's passes share while they are built.
+struct PresetContext {
+    const QString &shadersDir;
+    const PresetDecl &preset;
+    ComponentSourceCache &sources;
+    const QSet<QString> metadataPool;
+    const int declaredFeedback;
+};
+
+bool buildPass(const PresetContext &context, int passIndex, const AliasTable &aliases, VulkanRenderGraph &graph,
+               Pass &pass)
 {
+    const PresetDecl &preset = context.preset;
     const PassDecl &decl = preset.passes[passIndex];
     const QString component = QString::fromLatin1(decl.component);
     setIdentity(component, pass);
     copyDeclaredSettings(decl, pass);
     if (!resolveExtentAlias(decl, aliases, pass))
         return false;
-    setFeedbackAndImplicitInputs(decl.feedback || passIndex == declaredFeedback, passIndex, graph, pass);
+    setFeedbackAndImplicitInputs(decl.feedback || passIndex == context.declaredFeedback, passIndex, graph, pass);
 
     QString slangPath;
     bool isSlangPass = false;
-    if (!findPassSource(shadersDir, preset, decl, passIndex, component, slangPath, isSlangPass))
+    if (!findPassSource(context.shadersDir, preset, decl, passIndex, component, slangPath, isSlangPass))
         return false;
-    if (isSlangPass && !addAliasInputs(preset, decl, passIndex, slangPath, aliases, pass))
+    const ComponentSourceFacts *slangFacts = isSlangPass ? &context.sources.facts(slangPath) : nullptr;
+    if (slangFacts && !addAliasInputs(preset, decl, passIndex, slangPath, *slangFacts, aliases, pass))
         return false;
     if (pass.sampledInputs.size() > VulkanRenderGraph::MaxSampledInputsPerPass) {
         std::fprintf(stderr, "passbake: preset '%s' pass %d ('%s') exceeds MaxSampledInputsPerPass\n",
@@ -208,20 +207,30 @@ bool buildPass(const QString &shadersDir, const PresetDecl &preset, int passInde
         return false;
     }
     if (passIndex == preset.passCount - 1)
-        graph.finalRealPassRespondsToHdr = isSlangPass && sourceReadsHdrOutputActive(slangPath);
-    return assignPassParameters(preset, decl, isSlangPass, slangPath, passIndex, pass);
+        graph.finalRealPassRespondsToHdr = slangFacts && slangFacts->readsHdrOutputActive;
+    return assignPassParameters(preset, context.metadataPool, decl, slangPath, slangFacts, passIndex, pass);
 }
 
 } // namespace
 
-bool assignPassParameters(const PresetDecl &preset, const PassDecl &passDecl, bool isSlangPass,
-                          const QString &slangPath, int passIndex, Pass &pass)
+QSet<QString> presetMetadataPool(const PresetDecl &preset)
 {
-    const QSet<QString> pool = metadataPool(preset);
-    const QStringList ids = passParameterIds(passDecl, isSlangPass, slangPath);
+    QSet<QString> pool;
+    for (int p = 0; p < preset.passCount; ++p) {
+        const PassDecl &decl = preset.passes[p];
+        for (int r = 0; r < decl.paramCount; ++r)
+            pool.insert(QString::fromLatin1(decl.params[r].id));
+    }
+    return pool;
+}
+
+bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadataPool, const PassDecl &passDecl,
+                          const QString &slangPath, const ComponentSourceFacts *slangFacts, int passIndex, Pass &pass)
+{
+    const QStringList ids = passParameterIds(passDecl, slangFacts);
     std::uint32_t offset = 0;
     for (const QString &id : ids) {
-        if (!pool.contains(id)) {
+        if (!metadataPool.contains(id)) {
             std::fprintf(stderr, "passbake: %s pass %d declares parameter '%s' without metadata\n", preset.name,
                          passIndex, qPrintable(id));
             return false;
@@ -234,10 +243,9 @@ bool assignPassParameters(const PresetDecl &preset, const PassDecl &passDecl, bo
                      passIndex, passDecl.component);
         return false;
     }
-    if (!isSlangPass)
+    if (!slangFacts)
         return true;
-    const QSet<int> usedSlots = usedParamSlotIndices(slangPath);
-    for (const int slot : usedSlots) {
+    for (const int slot : slangFacts->slotIndices) {
         if (slot >= slotCount) {
             std::fprintf(stderr,
                          "passbake: preset '%s' pass %d: code reads pc.params[%d] but its own //! param "
@@ -249,18 +257,20 @@ bool assignPassParameters(const PresetDecl &preset, const PassDecl &passDecl, bo
     return true;
 }
 
-bool compilePreset(const QString &shadersDir, const PresetDecl &preset, VulkanRenderGraph &graph)
+bool compilePreset(const QString &shadersDir, const PresetDecl &preset, ComponentSourceCache &sources,
+                   VulkanRenderGraph &graph)
 {
     graph = VulkanRenderGraph();
     graph.presetQrcPath = QStringLiteral(":/shaders/%1.%2")
                               .arg(QString::fromLatin1(preset.name), QString::fromLatin1(preset.extension));
-    const int declaredFeedback = declaredFeedbackPassIndex(preset);
-    graph.feedbackPassIndex = declaredFeedback;
+    const PresetContext context{shadersDir, preset, sources, presetMetadataPool(preset),
+                                declaredFeedbackPassIndex(preset)};
+    graph.feedbackPassIndex = context.declaredFeedback;
 
     AliasTable aliases;
     for (int i = 0; i < preset.passCount; ++i) {
         Pass pass;
-        if (!buildPass(shadersDir, preset, i, declaredFeedback, aliases, graph, pass))
+        if (!buildPass(context, i, aliases, graph, pass))
             return false;
         const QString alias = QString::fromLatin1(preset.passes[i].alias);
         if (!alias.isEmpty())
