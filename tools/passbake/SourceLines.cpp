@@ -7,6 +7,26 @@ namespace passbake {
 namespace {
 
 constexpr qsizetype kBlockSize = 64 * 1024;
+constexpr QStringDecoder::Flags kBlockFlags = QStringDecoder::Flag::Stateless;
+
+// Where the bytes end once a UTF-8 sequence cut off by the end is left out,
+// to be decoded with the next block. Each block is decoded on its own: Qt
+// 6.4's decoder, carrying such a sequence over to the next block, drops the
+// byte after it when that byte shows it invalid, and a newline there would
+// join two lines.
+qsizetype endOfWholeSequences(const char *bytes, qsizetype size)
+{
+    for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[size - back]);
+        if (byte < 0x80)
+            return size;
+        if (byte >= 0xC0) {
+            const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+            return length > back ? size - back : size;
+        }
+    }
+    return size;
+}
 
 } // namespace
 
@@ -47,9 +67,12 @@ bool SourceLineReader::fillBuffer()
 {
     if (!m_file.isOpen())
         return false;
-    const qint64 count = m_file.read(m_block.data(), m_block.size());
-    if (count <= 0)
+    const qint64 count = m_file.read(m_block.data() + m_carried, m_block.size() - m_carried);
+    if (count <= 0 && m_carried == 0)
         return false;
+    // At the end of the file whatever is left is decoded, whole or not.
+    const qsizetype available = m_carried + qMax<qint64>(count, 0);
+    const qsizetype decoded = count > 0 ? endOfWholeSequences(m_block.constData(), available) : available;
     m_buffer.remove(0, m_position);
     m_position = 0;
     m_nextCarriageReturn = -1;
@@ -57,9 +80,14 @@ bool SourceLineReader::fillBuffer()
     const qsizetype kept = m_buffer.size();
     // A block is read only when no line end was found, so the kept text holds none.
     m_searchedTo = kept;
-    m_buffer.resize(kept + m_decoder.requiredSpace(count));
-    const QChar *end = m_decoder.appendToBuffer(m_buffer.data() + kept, QByteArrayView(m_block.constData(), count));
+    m_buffer.resize(kept + m_decoder.requiredSpace(decoded));
+    const QChar *end = m_decoder.appendToBuffer(m_buffer.data() + kept, QByteArrayView(m_block.constData(), decoded));
     m_buffer.truncate(end - m_buffer.constData());
+    // Only the file's first character may be a byte-order mark that is skipped.
+    if (decoded > 0)
+        m_decoder = QStringDecoder(QStringDecoder::Utf8, kBlockFlags | QStringDecoder::Flag::ConvertInitialBom);
+    m_carried = available - decoded;
+    std::memmove(m_block.data(), m_block.constData() + decoded, static_cast<std::size_t>(m_carried));
     return true;
 }
 

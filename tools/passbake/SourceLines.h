@@ -29,12 +29,13 @@ private:
     qsizetype lineEnd();
 
     QFile m_file;
-    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     QByteArray m_block;
     QString m_buffer;
     qsizetype m_position = 0;
     qsizetype m_nextCarriageReturn = -1;
     qsizetype m_searchedTo = 0; // no line end lies between m_position and here
+    qsizetype m_carried = 0;    // bytes of a cut-off UTF-8 sequence kept at the start of m_block
     bool m_skipLeadingLineFeed = false;
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzzsupport {
+
+// The scanners read files, so every input goes through one scratch file,
+// rewritten per input. Returns its path.
+QString writeScratchFile(const std::uint8_t *data, std::size_t size);
+
+// The file's lines as an independent reading gives them: the whole input
+// decoded at once, invalid bytes replaced, split at "\r\n", "\r" and "\n", with no empty last line
+// after a final line end.
+QStringList referenceLines(const std::uint8_t *data, std::size_t size);
+
+// True when text is one or more ASCII word characters, as "\w+" matches.
+bool isAsciiWord(const QString &text);
+
+// Prints what broke and aborts, so libFuzzer records the input.
+[[noreturn]] void fail(const char *invariant, const QString &detail = QString());
+
+} // namespace fuzzsupport

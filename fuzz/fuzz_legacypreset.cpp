@@ -1,0 +1,102 @@
+// Fuzzes the legacy .glslp readers against a plain reading of the same bytes
+// and against invariants that hold for any input.
+#include "FuzzSupport.h"
+
+#include "LegacyPresetFile.h"
+
+#include <QMap>
+
+#include <cmath>
+
+using namespace fuzzsupport;
+
+namespace {
+
+bool isPatternSpace(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+qsizetype skipSpace(const QString &line, qsizetype i)
+{
+    while (i < line.size() && isPatternSpace(line.at(i)))
+        ++i;
+    return i;
+}
+
+// "^\s*(\w+)\s*=\s*"([^"]*)"": the key and the quoted value.
+bool valueLine(const QString &line, QString &key, QString &value)
+{
+    qsizetype i = skipSpace(line, 0);
+    const qsizetype keyStart = i;
+    while (i < line.size() && isAsciiWord(QString(line.at(i))))
+        ++i;
+    if (i == keyStart)
+        return false;
+    key = line.mid(keyStart, i - keyStart);
+    i = skipSpace(line, i);
+    if (i >= line.size() || line.at(i) != u'=')
+        return false;
+    i = skipSpace(line, i + 1);
+    if (i >= line.size() || line.at(i) != u'"')
+        return false;
+    const qsizetype close = line.indexOf(u'"', i + 1);
+    if (close < 0)
+        return false;
+    value = line.mid(i + 1, close - i - 1);
+    return true;
+}
+
+QStringList parameterListReference(const QStringList &lines)
+{
+    QString key;
+    QString value;
+    for (const QString &line : lines) {
+        if (valueLine(line, key, value) && key == QLatin1String("parameters"))
+            return value.split(u';', Qt::SkipEmptyParts);
+    }
+    return {};
+}
+
+QMap<QString, float> valuesReference(const QStringList &lines)
+{
+    QMap<QString, float> values;
+    QString key;
+    QString value;
+    for (const QString &line : lines) {
+        if (!valueLine(line, key, value))
+            continue;
+        bool converted = false;
+        const float number = value.toFloat(&converted);
+        if (converted && std::isfinite(number))
+            values.insert(key, number);
+    }
+    return values;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString path = writeScratchFile(data, size);
+    const QStringList lines = referenceLines(data, size);
+
+    const QStringList items = passbake::presetDeclaredParameterList(path);
+    if (items != parameterListReference(lines))
+        fail("the parameters list matches the plain reading", items.join(u'|'));
+    for (const QString &item : items) {
+        if (item.isEmpty() || item.contains(u';') || item.contains(u'"'))
+            fail("a parameters item is non-empty and holds no ';' or '\"'", item);
+    }
+
+    const QMap<QString, float> values = passbake::presetValueOverrides(path);
+    if (values != valuesReference(lines))
+        fail("the value overrides match the plain reading", QStringList(values.keys()).join(u'|'));
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (!isAsciiWord(it.key()))
+            fail("a key is a run of word characters", it.key());
+        if (!std::isfinite(it.value()))
+            fail("every value is finite", it.key());
+    }
+    return 0;
+}
