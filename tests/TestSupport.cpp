@@ -4,6 +4,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QPair>
 #include <QProcess>
 
 #include <cstdio>
@@ -29,6 +31,21 @@ RunResult runPassbake(const QStringList &arguments, const QString &workingDirect
 QString sampleShadersDir()
 {
     return QStringLiteral(PASSBAKE_SOURCE_DIR "/shaders");
+}
+
+QByteArray retiredNotices(int count)
+{
+    static const QList<QPair<QByteArray, int>> kRetired = {
+        {"crt-pvm", 26}, {"crt-bvm", 26}, {"crt-arcade", 26}, {"crt-pc", 26}, {"crt-bw", 28},
+        {"crt-consumer", 33}, {"gba-lcd", 6}, {"gameboy-lcd", 7}, {"dmg-lcd", 7},
+    };
+    QByteArray notices;
+    for (int i = 0; i < count; ++i) {
+        notices += "passbake: preset '" + kRetired.at(i).first
+            + "' has no .glslp source on disk (retired) -- skipping drift check, using "
+            + QByteArray::number(kRetired.at(i).second) + " hand-authored value override(s)\n";
+    }
+    return notices;
 }
 
 bool copyTree(const QString &from, const QString &to)

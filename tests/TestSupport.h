@@ -19,6 +19,11 @@ RunResult runPassbake(const QStringList &arguments, const QString &workingDirect
 // The bundled sample shader tree in the source checkout.
 QString sampleShadersDir();
 
+// The first count retired-preset notices a run over the sample tree prints on
+// standard output, in catalogue order: the six CRT and three LCD presets,
+// whose .glslp files are gone.
+QByteArray retiredNotices(int count);
+
 // Copies a directory tree; returns false on any failure.
 bool copyTree(const QString &from, const QString &to);
 

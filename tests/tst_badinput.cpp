@@ -89,20 +89,6 @@ QByteArray rewindGlslp(const QByteArray &wiggle)
            "smear = \"0.35\"\nnoiseAmount = \"0.2\"\nlineNoise = \"0.4\"\ntapeSpeed = \"0.8\"\n";
 }
 
-QByteArray retiredNotices(int count)
-{
-    static const QList<QPair<QByteArray, int>> kRetired = {
-        {"crt-pvm", 26}, {"crt-bvm", 26}, {"crt-arcade", 26}, {"crt-pc", 26}, {"crt-bw", 28},
-        {"crt-consumer", 33}, {"gba-lcd", 6}, {"gameboy-lcd", 7}, {"dmg-lcd", 7},
-    };
-    QByteArray notices;
-    for (int i = 0; i < count; ++i) {
-        notices += "passbake: preset '" + kRetired.at(i).first
-            + "' has no .glslp source on disk (retired) -- skipping drift check, using "
-            + QByteArray::number(kRetired.at(i).second) + " hand-authored value override(s)\n";
-    }
-    return notices;
-}
 
 Kind kindAt(const QString &path)
 {
@@ -532,7 +518,7 @@ void BadInputTest::run()
     for (const Outcome &outcome : outcomes) {
         QCOMPARE(outcome.standardError, expectedError);
         QCOMPARE(outcome.status, status);
-        QCOMPARE(outcome.standardOutput, retiredNotices(notices));
+        QCOMPARE(outcome.standardOutput, testsupport::retiredNotices(notices));
     }
 
     const Kind kindAfter = kindAt(outPath);

@@ -16,22 +16,6 @@ namespace {
 
 enum class Change { Append, Replace, Remove };
 
-// The retired notices a run over the sample tree prints, in preset order.
-QByteArray retiredNotices(int count)
-{
-    static const QList<QPair<QByteArray, int>> kRetired = {
-        {"crt-pvm", 26}, {"crt-bvm", 26}, {"crt-arcade", 26}, {"crt-pc", 26}, {"crt-bw", 28},
-        {"crt-consumer", 33}, {"gba-lcd", 6}, {"gameboy-lcd", 7}, {"dmg-lcd", 7},
-    };
-    QByteArray notices;
-    for (int i = 0; i < count; ++i) {
-        notices += "passbake: preset '" + kRetired.at(i).first
-            + "' has no .glslp source on disk (retired) -- skipping drift check, using "
-            + QByteArray::number(kRetired.at(i).second) + " hand-authored value override(s)\n";
-    }
-    return notices;
-}
-
 QByteArray paramDirectives(const QStringList &ids)
 {
     QByteArray lines;
@@ -138,7 +122,7 @@ void PresetFailuresTest::failingPreset()
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.standardError, QByteArray(standardError).replace("@DIR@", shadersDir.toLocal8Bit()));
-    QCOMPARE(result.standardOutput, retiredNotices(noticesBefore));
+    QCOMPARE(result.standardOutput, testsupport::retiredNotices(noticesBefore));
     QCOMPARE(readFile(outPath), previousHeader);
     QCOMPARE(QDir(outDir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("RenderGraphManifest.h")});
 }

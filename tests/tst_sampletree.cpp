@@ -8,17 +8,6 @@
 using testsupport::readFile;
 using testsupport::runPassbake;
 
-namespace {
-
-QByteArray retiredNotice(const char *preset, int overrideCount)
-{
-    return QByteArray("passbake: preset '") + preset
-        + "' has no .glslp source on disk (retired) -- skipping drift check, using "
-        + QByteArray::number(overrideCount) + " hand-authored value override(s)\n";
-}
-
-} // namespace
-
 class SampleTreeTest : public QObject {
     Q_OBJECT
 
@@ -39,10 +28,7 @@ void SampleTreeTest::matchesGoldenHeader()
 
     // The CRT and LCD presets have retired their .glslp files; rewind,
     // gc-player-signal and no-pixels still have theirs, and stock has none to look for.
-    const QByteArray expectedNotices = retiredNotice("crt-pvm", 26) + retiredNotice("crt-bvm", 26)
-        + retiredNotice("crt-arcade", 26) + retiredNotice("crt-pc", 26) + retiredNotice("crt-bw", 28)
-        + retiredNotice("crt-consumer", 33) + retiredNotice("gba-lcd", 6) + retiredNotice("gameboy-lcd", 7)
-        + retiredNotice("dmg-lcd", 7);
+    const QByteArray expectedNotices = testsupport::retiredNotices(9);
     QCOMPARE(result.standardOutput, expectedNotices);
 
     // A difference here is either a regression or an intended change; for the
