@@ -98,5 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!std::isfinite(it.value()))
             fail("every value is finite", it.key());
     }
+
+    const passbake::LegacyPresetFacts both = passbake::readLegacyPresetFile(path);
+    if (both.parameterList != items || both.valueOverrides != values)
+        fail("one read of the file gives what the two readers give", path);
     return 0;
 }

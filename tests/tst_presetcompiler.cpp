@@ -60,6 +60,8 @@ const SourceFile kSources[] = {
      "//! param smear\n//! param mask_hdr_ready\n//! param wiggle\nfloat w = pc.params[1];\nfloat x = pc.params[2];\n"},
     {"vulkan/components/twice.slang", "//! param smear\nfloat a = pc.params[0];\n//! param smear\n"},
     {"vulkan/components/reads-zero.slang", "float x = pc.params[0];\n"},
+    {"vulkan/components/reads-several.slang",
+     "//! param smear\nfloat x = pc.params[9] + pc.params[0] + pc.params[4];\nfloat y = pc.params[12] + pc.params[2];\n"},
     {"vulkan/components/fifteen.slang",
      "//! param p00\n//! param p01\n//! param p02\n//! param p03\n//! param p04\n"
      "//! param p05\n//! param p06\n//! param p07\n//! param p08\n//! param p09\n"
@@ -282,6 +284,9 @@ const PassDecl kReservedOver[] = {
 const PassDecl kReadsZero[] = {
     {"reads-zero", "", true, 0, 1.0f, 1.0f, 0, 0, 0, kSmearRows, 1, false, false, "", 1.0f, false, false, ""},
 };
+const PassDecl kReadsSeveral[] = {
+    {"reads-several", "", true, 0, 1.0f, 1.0f, 0, 0, 0, kSmearRows, 1, false, false, "", 1.0f, false, false, ""},
+};
 const PassDecl kGhostBlack[] = {
     {"plain", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "ghost", 1.0f, false, false, ""},
     {"plain", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
@@ -354,6 +359,8 @@ const PresetDecl kSixteenPreset = {"sixteen", -1, kSixteen, countOf(kSixteen), "
 const PresetDecl kSixteenNoMetadataPreset = {"sixteen-no-metadata", -1, kSixteenNoMetadata, countOf(kSixteenNoMetadata), "glslp", false, nullptr, 0};
 const PresetDecl kReservedOverPreset = {"reserved-over", -1, kReservedOver, countOf(kReservedOver), "glslp", false, nullptr, 0};
 const PresetDecl kReadsZeroPreset = {"reads-zero", -1, kReadsZero, countOf(kReadsZero), "glslp", false, nullptr, 0};
+const PresetDecl kReadsSeveralPreset = {"reads-several", -1, kReadsSeveral, countOf(kReadsSeveral), "glslp", false,
+                                        nullptr, 0};
 const PresetDecl kGhostBlackPreset = {"ghost-black", -1, kGhostBlack, countOf(kGhostBlack), "glslp", false, nullptr, 0};
 
 const PresetDecl kWiggleSmearPreset = {"wiggle-smear", -1, kWiggleSmear, countOf(kWiggleSmear), "glslp", false, nullptr, 0};
@@ -706,6 +713,12 @@ void TestPresetCompiler::failures_data()
         << &kReadsZeroPreset
         << QByteArray("passbake: preset 'reads-zero' pass 0: code reads pc.params[0] but its own //! param "
                       "directives only declare 0 slot(s) (%DIR%/vulkan/components/reads-zero.slang)\n");
+    // Of several slots beyond the declared ones the smallest is named, so the
+    // message does not depend on the order a hash set happens to keep.
+    QTest::newRow("several slot reads beyond declared parameters")
+        << &kReadsSeveralPreset
+        << QByteArray("passbake: preset 'reads-several' pass 0: code reads pc.params[2] but its own //! param "
+                      "directives only declare 1 slot(s) (%DIR%/vulkan/components/reads-several.slang)\n");
     QTest::newRow("constant black id no pass carries")
         << &kGhostBlackPreset << QByteArray("passbake: preset 'ghost-black' produced an invalid VulkanRenderGraph\n");
 }

@@ -3,6 +3,7 @@
 #include "SourceLines.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -300,6 +301,18 @@ const ComponentSourceFacts &ComponentSourceCache::facts(const QString &path)
     auto found = m_facts.find(path);
     if (found == m_facts.end())
         found = m_facts.emplace(path, scanComponentSource(path)).first;
+    return found->second;
+}
+
+const SourceFileStatus &ComponentSourceCache::status(const QString &path)
+{
+    auto found = m_status.find(path);
+    if (found == m_status.end()) {
+        // One stat answers both questions; readability costs one more call,
+        // only for a regular file.
+        const QFileInfo info(path);
+        found = m_status.emplace(path, SourceFileStatus{info.exists(), info.isFile() && info.isReadable()}).first;
+    }
     return found->second;
 }
 

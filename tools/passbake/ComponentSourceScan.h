@@ -48,17 +48,29 @@ struct ComponentSourceFacts {
 // All five scans of the file at path from a single read of it.
 ComponentSourceFacts scanComponentSource(const QString &path);
 
-// The facts of every source a run has asked for. Most components serve several
-// passes and presets, and each of those would otherwise read the file again
-// for every scan.
+// What the file system says about one source path.
+struct SourceFileStatus {
+    bool exists = false;       // as QFile::exists, so a dangling link does not
+    bool readableFile = false; // a regular file, or a link to one, that may be read
+};
+
+// The facts and the status of every source a run has asked for. Most
+// components serve several passes and presets, and each of those would
+// otherwise read the file again for every scan and ask about it again at
+// every step that tests it.
 class ComponentSourceCache {
 public:
     // Reads the file on the first request for path. The reference stays valid
     // as long as the cache does.
     const ComponentSourceFacts &facts(const QString &path);
 
+    // Asks the file system on the first request for path. The reference stays
+    // valid as long as the cache does.
+    const SourceFileStatus &status(const QString &path);
+
 private:
     std::unordered_map<QString, ComponentSourceFacts> m_facts;
+    std::unordered_map<QString, SourceFileStatus> m_status;
 };
 
 } // namespace passbake

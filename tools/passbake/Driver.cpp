@@ -4,8 +4,6 @@
 #include "PresetCompiler.h"
 #include "PresetParameters.h"
 
-#include <QFile>
-
 namespace passbake {
 
 bool parseCommandLine(const QStringList &arguments, CommandLine &commandLine)
@@ -31,7 +29,7 @@ bool presetUsesFrameCount(const QString &shadersDir, const FirstPartyPresetSourc
 {
     for (int p = 0; p < preset.passCount; ++p) {
         const QString path = slangComponentPath(shadersDir, QString::fromLatin1(preset.passes[p].component));
-        if (QFile::exists(path) && sources.facts(path).usesFrameCount)
+        if (sources.status(path).exists && sources.facts(path).usesFrameCount)
             return true;
     }
     return false;

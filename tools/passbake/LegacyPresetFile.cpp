@@ -21,6 +21,38 @@ bool startsWithAsciiWordCharacter(QStringView text)
         || first == u'_';
 }
 
+// True when the line is a parameters line; its items then replace items.
+bool takeParameterList(QStringView line, QStringList &items)
+{
+    static const QRegularExpression kParametersLine(QStringLiteral("^\\s*parameters\\s*=\\s*\"([^\"]*)\""));
+    if (!withoutLeadingBlanks(line).startsWith(u"parameters"))
+        return false;
+    const QRegularExpressionMatch match = kParametersLine.match(line);
+    if (!match.hasMatch())
+        return false;
+    items = match.captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return true;
+}
+
+// Sets the line's key to its value when the line is a value line whose value
+// is a finite number.
+void addValueOverride(QStringView line, QMap<QString, float> &values)
+{
+    static const QRegularExpression kValueLine(QStringLiteral("^\\s*(\\w+)\\s*=\\s*\"([^\"]*)\""));
+    // Blank and "#" comment lines are most of what is not a value line.
+    if (!startsWithAsciiWordCharacter(withoutLeadingBlanks(line)))
+        return;
+    const QRegularExpressionMatch match = kValueLine.match(line);
+    if (!match.hasMatch())
+        return;
+    bool converted = false;
+    const float value = match.capturedView(2).toFloat(&converted);
+    // toFloat accepts "inf" and "nan", which would reach the header as no
+    // valid C++ literal: treat them like any other value that is no number.
+    if (converted && std::isfinite(value))
+        values.insert(match.captured(1), value);
+}
+
 } // namespace
 
 QString legacyPresetPath(const QString &shadersDir, const QString &presetName)
@@ -30,40 +62,32 @@ QString legacyPresetPath(const QString &shadersDir, const QString &presetName)
 
 QStringList presetDeclaredParameterList(const QString &path)
 {
-    static const QRegularExpression kParametersLine(QStringLiteral("^\\s*parameters\\s*=\\s*\"([^\"]*)\""));
     QStringList items;
-    forEachSourceLine(path, [&](QStringView line) {
-        if (!withoutLeadingBlanks(line).startsWith(u"parameters"))
-            return true;
-        const QRegularExpressionMatch match = kParametersLine.match(line);
-        if (!match.hasMatch())
-            return true;
-        items = match.captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        return false;
-    });
+    forEachSourceLine(path, [&](QStringView line) { return !takeParameterList(line, items); });
     return items;
 }
 
 QMap<QString, float> presetValueOverrides(const QString &path)
 {
-    static const QRegularExpression kValueLine(QStringLiteral("^\\s*(\\w+)\\s*=\\s*\"([^\"]*)\""));
     QMap<QString, float> values;
     forEachSourceLine(path, [&](QStringView line) {
-        // Blank and "#" comment lines are most of what is not a value line.
-        if (!startsWithAsciiWordCharacter(withoutLeadingBlanks(line)))
-            return true;
-        const QRegularExpressionMatch match = kValueLine.match(line);
-        if (!match.hasMatch())
-            return true;
-        bool converted = false;
-        const float value = match.capturedView(2).toFloat(&converted);
-        // toFloat accepts "inf" and "nan", which would reach the header as no
-        // valid C++ literal: treat them like any other value that is no number.
-        if (converted && std::isfinite(value))
-            values.insert(match.captured(1), value);
+        addValueOverride(line, values);
         return true;
     });
     return values;
+}
+
+LegacyPresetFacts readLegacyPresetFile(const QString &path)
+{
+    LegacyPresetFacts facts;
+    bool listFound = false;
+    forEachSourceLine(path, [&](QStringView line) {
+        addValueOverride(line, facts.valueOverrides);
+        // Only the first parameters line counts.
+        listFound = listFound || takeParameterList(line, facts.parameterList);
+        return true;
+    });
+    return facts;
 }
 
 } // namespace passbake

@@ -18,4 +18,13 @@ QStringList presetDeclaredParameterList(const QString &path);
 // not convert to a finite float are ignored.
 QMap<QString, float> presetValueOverrides(const QString &path);
 
+// Both facts of one file.
+struct LegacyPresetFacts {
+    QStringList parameterList;           // presetDeclaredParameterList
+    QMap<QString, float> valueOverrides; // presetValueOverrides
+};
+
+// Both readers above from a single read of the file.
+LegacyPresetFacts readLegacyPresetFile(const QString &path);
+
 } // namespace passbake

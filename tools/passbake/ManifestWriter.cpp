@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace passbake {
 
@@ -95,32 +97,62 @@ const char kPrologue[] =
     "};\n"
     "\n";
 
-void appendBool(QString &out, bool value)
+void appendBool(std::string &out, bool value)
 {
-    out += value ? u"true" : u"false";
+    out += value ? "true" : "false";
 }
 
-void appendNumber(QString &out, long long value)
+void appendNumber(std::string &out, long long value)
 {
     char text[24];
     const char *end = std::to_chars(text, text + sizeof text, value).ptr;
-    out += QLatin1String(text, end - text);
+    out.append(text, end - text);
 }
 
-// Appends the text in runs between the characters that need a backslash, so
+// Appends the units in runs between the characters that need a backslash, so
 // a string without any is one append.
-void appendEscaped(QString &out, const QString &text)
+template <typename Out, typename Units>
+void appendEscapedUnits(Out &out, Units units)
 {
-    const QStringView units(text);
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < units.size(); ++i) {
         if (units[i] == u'"' || units[i] == u'\\') {
-            out += units.sliced(runStart, i - runStart);
-            out += QLatin1Char('\\');
+            out.append(units.data() + runStart, i - runStart);
+            out.push_back(typename Units::value_type(u'\\'));
             runStart = i;
         }
     }
-    out += units.sliced(runStart);
+    out.append(units.data() + runStart, units.size() - runStart);
+}
+
+bool isAscii(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The header's text as UTF-8. ASCII text, nearly all of it, is copied unit by
+// unit; anything else is encoded first. A '"' or '\' byte is never part of a
+// longer UTF-8 sequence, so escaping the encoded bytes gives what escaping the
+// text and then encoding it would.
+void appendEscaped(std::string &out, const QString &text)
+{
+    if (!isAscii(text)) {
+        const QByteArray utf8 = text.toUtf8();
+        appendEscapedUnits(out, QByteArrayView(utf8));
+        return;
+    }
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            out.push_back('\\');
+        out.push_back(static_cast<char>(c.unicode()));
+    }
+}
+
+// Text the header carries without escaping, such as a preset identifier.
+void appendText(std::string &out, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    out.append(utf8.constData(), utf8.size());
 }
 
 // Between 1e-4 and 1e9 'g' writes no exponent, and nine significant digits are
@@ -155,7 +187,7 @@ bool nineSignificantDigits(double magnitude, std::uint32_t &digits, int &exponen
 
 // The digits as 'g' writes them without an exponent, trailing zeros dropped,
 // followed by ".0" when no fraction is left, and "f".
-void appendPlainLiteral(QString &out, bool negative, std::uint32_t digits, int exponent)
+void appendPlainLiteral(std::string &out, bool negative, std::uint32_t digits, int exponent)
 {
     char significant[9];
     for (int i = 8; i >= 0; --i, digits /= 10)
@@ -183,16 +215,16 @@ void appendPlainLiteral(QString &out, bool negative, std::uint32_t digits, int e
             *end++ = '0';
     }
     *end++ = 'f';
-    out += QLatin1String(text, end - text);
+    out.append(text, end - text);
 }
 
-void appendFloat(QString &out, float value)
+void appendFloat(std::string &out, float value)
 {
     std::uint32_t digits = 0;
     int exponent = 0;
     // Qt writes negative zero as "0", so zero takes no sign here either.
     if (value == 0.0f) {
-        out += u"0.0f";
+        out += "0.0f";
     } else if (nineSignificantDigits(std::fabs(static_cast<double>(value)), digits, exponent)) {
         appendPlainLiteral(out, value < 0.0f, digits, exponent);
     } else {
@@ -200,186 +232,186 @@ void appendFloat(QString &out, float value)
         QString text = QString::number(static_cast<double>(value), 'g', 9);
         if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('E')))
             text += u".0";
-        out += text;
-        out += QLatin1Char('f');
+        appendText(out, text);
+        out += 'f';
     }
 }
 
-void appendScaleSourceName(QString &out, VulkanRenderGraph::ScaleSource scaleSource)
+void appendScaleSourceName(std::string &out, VulkanRenderGraph::ScaleSource scaleSource)
 {
     switch (static_cast<int>(scaleSource)) {
     case 1:
-        out += u"Viewport";
+        out += "Viewport";
         break;
     case 2:
-        out += u"Absolute";
+        out += "Absolute";
         break;
     default:
-        out += u"Source";
+        out += "Source";
         break;
     }
 }
 
 // "<prefix><identifier>_<index>", the name of one of a pass's tables.
-void appendPassTableName(QString &out, QStringView prefix, const QString &identifier, qsizetype passIndex)
+void appendPassTableName(std::string &out, const char *prefix, const std::string &identifier, qsizetype passIndex)
 {
     out += prefix;
     out += identifier;
-    out += QLatin1Char('_');
+    out += '_';
     appendNumber(out, passIndex);
 }
 
-void appendSampledInputsArray(const QString &identifier, qsizetype passIndex, const Pass &pass, QString &out)
+void appendSampledInputsArray(const std::string &identifier, qsizetype passIndex, const Pass &pass, std::string &out)
 {
-    out += u"inline constexpr int ";
-    appendPassTableName(out, u"kSampledInputs_", identifier, passIndex);
-    out += u"[] = {";
+    out += "inline constexpr int ";
+    appendPassTableName(out, "kSampledInputs_", identifier, passIndex);
+    out += "[] = {";
     if (pass.sampledInputs.isEmpty())
-        out += QLatin1Char('0');
+        out += '0';
     for (qsizetype i = 0; i < pass.sampledInputs.size(); ++i) {
         if (i > 0)
-            out += u", ";
+            out += ", ";
         appendNumber(out, pass.sampledInputs.at(i).passIndex);
     }
-    out += u"};\n";
+    out += "};\n";
 }
 
-void appendParamArray(const QString &identifier, qsizetype passIndex, const Pass &pass, QString &out)
+void appendParamArray(const std::string &identifier, qsizetype passIndex, const Pass &pass, std::string &out)
 {
-    out += u"inline constexpr ParamEntry ";
-    appendPassTableName(out, u"kParams_", identifier, passIndex);
-    out += u"[] = {\n";
+    out += "inline constexpr ParamEntry ";
+    appendPassTableName(out, "kParams_", identifier, passIndex);
+    out += "[] = {\n";
     for (const VulkanRenderGraph::PushConstantParam &param : pass.params) {
-        out += u"  { \"";
+        out += "  { \"";
         appendEscaped(out, param.id);
-        out += u"\", ";
+        out += "\", ";
         appendNumber(out, param.floatOffset);
-        out += u"u },\n";
+        out += "u },\n";
     }
-    out += u"};\n";
+    out += "};\n";
 }
 
-void appendStringLine(QString &out, const QString &text)
+void appendStringLine(std::string &out, const QString &text)
 {
-    out += u"  \"";
+    out += "  \"";
     appendEscaped(out, text);
-    out += u"\",\n";
+    out += "\",\n";
 }
 
-void appendPassEntry(const QString &identifier, qsizetype passIndex, const Pass &pass, QString &out)
+void appendPassEntry(const std::string &identifier, qsizetype passIndex, const Pass &pass, std::string &out)
 {
-    out += u"inline constexpr PassEntry ";
-    appendPassTableName(out, u"kPass_", identifier, passIndex);
-    out += u" = {\n";
+    out += "inline constexpr PassEntry ";
+    appendPassTableName(out, "kPass_", identifier, passIndex);
+    out += " = {\n";
     appendStringLine(out, pass.fragmentSpirvResource);
     appendStringLine(out, pass.vertexSpirvResource);
     appendStringLine(out, pass.debugName);
-    out += u"  ";
+    out += "  ";
     appendNumber(out, static_cast<int>(pass.format));
-    out += u", // ";
-    out += formatName(pass.format);
-    out += u"\n  ";
+    out += ", // ";
+    appendText(out, formatName(pass.format));
+    out += "\n  ";
     appendNumber(out, static_cast<int>(pass.scaleSource));
-    out += u", // ";
+    out += ", // ";
     appendScaleSourceName(out, pass.scaleSource);
-    out += u"\n  ";
+    out += "\n  ";
     appendFloat(out, pass.scaleX);
-    out += u", ";
+    out += ", ";
     appendFloat(out, pass.scaleY);
-    out += u",\n  ";
+    out += ",\n  ";
     appendNumber(out, pass.absoluteWidth);
-    out += u", ";
+    out += ", ";
     appendNumber(out, pass.absoluteHeight);
-    out += u",\n  ";
+    out += ",\n  ";
     appendNumber(out, pass.scaleInputPassIndex);
-    out += u",\n  ";
+    out += ",\n  ";
     appendBool(out, pass.linearFilter);
-    out += u", ";
+    out += ", ";
     appendBool(out, pass.mipmap);
-    out += u",\n  ";
+    out += ",\n  ";
     appendBool(out, pass.cacheByParameters);
-    out += u",\n  \"";
+    out += ",\n  \"";
     appendEscaped(out, pass.constantBlackWhenZero);
-    out += u"\", ";
+    out += "\", ";
     appendFloat(out, pass.constantBlackAlpha);
-    out += u",\n  ";
+    out += ",\n  ";
     appendBool(out, pass.shareConstantBlack);
-    out += u",\n  ";
+    out += ",\n  ";
     appendNumber(out, pass.wrapMode);
-    out += u",\n  ";
+    out += ",\n  ";
     appendBool(out, pass.isFeedbackTarget);
-    out += u", ";
+    out += ", ";
     appendBool(out, pass.isFeedbackReader);
-    out += u", ";
+    out += ", ";
     appendBool(out, pass.isFinalPass);
-    out += u",\n  ";
-    appendPassTableName(out, u"kSampledInputs_", identifier, passIndex);
-    out += u", ";
+    out += ",\n  ";
+    appendPassTableName(out, "kSampledInputs_", identifier, passIndex);
+    out += ", ";
     appendNumber(out, pass.sampledInputs.size());
-    out += u",\n  ";
+    out += ",\n  ";
     if (pass.params.isEmpty()) {
-        out += u"nullptr, 0";
+        out += "nullptr, 0";
     } else {
-        appendPassTableName(out, u"kParams_", identifier, passIndex);
-        out += u", ";
+        appendPassTableName(out, "kParams_", identifier, passIndex);
+        out += ", ";
         appendNumber(out, pass.params.size());
     }
-    out += u",\n};\n\n";
+    out += ",\n};\n\n";
 }
 
-void appendPresetParamArray(const QString &identifier, const QList<PresetParamMeta> &params, QString &out)
+void appendPresetParamArray(const std::string &identifier, const QList<PresetParamMeta> &params, std::string &out)
 {
-    out += u"inline constexpr PresetParamEntry kPresetParams_";
+    out += "inline constexpr PresetParamEntry kPresetParams_";
     out += identifier;
-    out += u"[] = {\n";
+    out += "[] = {\n";
     for (const PresetParamMeta &meta : params) {
-        out += u"  { \"";
+        out += "  { \"";
         appendEscaped(out, meta.id);
-        out += u"\", \"";
+        out += "\", \"";
         appendEscaped(out, meta.description);
-        out += u"\", ";
+        out += "\", ";
         appendFloat(out, meta.initialValue);
         for (const float value : {meta.defaultValue, meta.min, meta.max, meta.step}) {
-            out += u", ";
+            out += ", ";
             appendFloat(out, value);
         }
-        out += u" },\n";
+        out += " },\n";
     }
-    out += u"};\n\n";
+    out += "};\n\n";
 }
 
-void appendPresetEntry(const EmittedPreset &preset, const QString &identifier, QString &out)
+void appendPresetEntry(const EmittedPreset &preset, const std::string &identifier, std::string &out)
 {
     const VulkanRenderGraph &graph = preset.graph;
-    out += u"inline constexpr PresetEntry kPreset_";
+    out += "inline constexpr PresetEntry kPreset_";
     out += identifier;
-    out += u" = { \"";
+    out += " = { \"";
     appendEscaped(out, graph.presetQrcPath);
-    out += u"\", kPasses_";
+    out += "\", kPasses_";
     out += identifier;
-    out += u", ";
+    out += ", ";
     appendNumber(out, graph.passes.size());
-    out += u", ";
+    out += ", ";
     appendNumber(out, graph.feedbackPassIndex);
-    out += u", ";
+    out += ", ";
     appendBool(out, graph.finalRealPassRespondsToHdr);
-    out += u", ";
+    out += ", ";
     if (preset.presetParams.isEmpty()) {
-        out += u"nullptr";
+        out += "nullptr";
     } else {
-        out += u"kPresetParams_";
+        out += "kPresetParams_";
         out += identifier;
     }
-    out += u", ";
+    out += ", ";
     appendNumber(out, preset.presetParams.size());
-    out += u", ";
+    out += ", ";
     appendBool(out, preset.vulkanOnly);
-    out += u", ";
+    out += ", ";
     appendBool(out, preset.usesFrameCount);
-    out += u" };\n\n";
+    out += " };\n\n";
 }
 
-void appendPresetBlock(const EmittedPreset &preset, const QString &identifier, QString &out)
+void appendPresetBlock(const EmittedPreset &preset, const std::string &identifier, std::string &out)
 {
     const QList<Pass> &passes = preset.graph.passes;
     for (qsizetype n = 0; n < passes.size(); ++n) {
@@ -388,15 +420,15 @@ void appendPresetBlock(const EmittedPreset &preset, const QString &identifier, Q
             appendParamArray(identifier, n, passes.at(n), out);
         appendPassEntry(identifier, n, passes.at(n), out);
     }
-    out += u"inline constexpr PassEntry kPasses_";
+    out += "inline constexpr PassEntry kPasses_";
     out += identifier;
-    out += u"[] = {";
+    out += "[] = {";
     for (qsizetype n = 0; n < passes.size(); ++n) {
         if (n > 0)
-            out += u", ";
-        appendPassTableName(out, u"kPass_", identifier, n);
+            out += ", ";
+        appendPassTableName(out, "kPass_", identifier, n);
     }
-    out += u"};\n\n";
+    out += "};\n\n";
 
     if (!preset.presetParams.isEmpty())
         appendPresetParamArray(identifier, preset.presetParams, out);
@@ -438,15 +470,15 @@ QString cEscape(const QString &text)
 {
     QString escaped;
     escaped.reserve(text.size());
-    appendEscaped(escaped, text);
+    appendEscapedUnits(escaped, QStringView(text));
     return escaped;
 }
 
 QString floatLiteral(float value)
 {
-    QString text;
+    std::string text;
     appendFloat(text, value);
-    return text;
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString formatName(VulkanRenderGraph::Format format)
@@ -463,24 +495,34 @@ QString formatName(VulkanRenderGraph::Format format)
     }
 }
 
-QString manifestText(const QList<EmittedPreset> &presets)
+QByteArray manifestBytes(const QList<EmittedPreset> &presets)
 {
-    QString out = QString::fromLatin1(kPrologue);
-    QStringList identifiers;
+    std::string out;
+    // About 8 KiB per preset in the catalogue; growing the buffer step by step
+    // would copy the header several times over.
+    out.reserve(sizeof kPrologue + static_cast<std::size_t>(presets.size()) * 10 * 1024);
+    out += kPrologue;
+    std::vector<std::string> identifiers;
     for (const EmittedPreset &preset : presets) {
         QString identifier = preset.name;
         identifier.replace(QLatin1Char('-'), QLatin1Char('_'));
-        appendPresetBlock(preset, identifier, out);
-        identifiers.append(identifier);
+        identifiers.emplace_back();
+        appendText(identifiers.back(), identifier);
+        appendPresetBlock(preset, identifiers.back(), out);
     }
-    out += u"inline constexpr PresetEntry kPresets[] = {\n";
-    for (const QString &identifier : identifiers) {
-        out += u"  kPreset_";
+    out += "inline constexpr PresetEntry kPresets[] = {\n";
+    for (const std::string &identifier : identifiers) {
+        out += "  kPreset_";
         out += identifier;
-        out += u",\n";
+        out += ",\n";
     }
-    out += u"};\n\n}  // namespace RenderGraphManifestData\n";
-    return out;
+    out += "};\n\n}  // namespace RenderGraphManifestData\n";
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+QString manifestText(const QList<EmittedPreset> &presets)
+{
+    return QString::fromUtf8(manifestBytes(presets));
 }
 
 bool writeManifest(const QString &outputPath, const QList<EmittedPreset> &presets)
@@ -489,7 +531,7 @@ bool writeManifest(const QString &outputPath, const QList<EmittedPreset> &preset
         return false;
     // A header that is already in place is left alone: a new modification time
     // alone would recompile everything that includes it.
-    const QByteArray header = manifestText(presets).toUtf8();
+    const QByteArray header = manifestBytes(presets);
     if (fileHoldsBytes(outputPath, header))
         return true;
     OutputFailure failure = OutputFailure::None;

@@ -2,6 +2,7 @@
 
 #include "EmittedPreset.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -17,10 +18,14 @@ QString floatLiteral(float value);
 // as R11G11B10F, the format 0.
 QString formatName(VulkanRenderGraph::Format format);
 
-// The whole generated header for the presets, in list order.
+// The whole generated header for the presets, in list order, as the UTF-8
+// bytes that are written.
+QByteArray manifestBytes(const QList<EmittedPreset> &presets);
+
+// manifestBytes decoded.
 QString manifestText(const QList<EmittedPreset> &presets);
 
-// Writes manifestText to the output path. On failure prints one line on stderr
+// Writes manifestBytes to the output path. On failure prints one line on stderr
 // and returns false.
 bool writeManifest(const QString &outputPath, const QList<EmittedPreset> &presets);
 

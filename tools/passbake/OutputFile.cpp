@@ -41,7 +41,10 @@ bool replaceFileContents(const QString &path, const QByteArray &bytes, OutputFai
 
 bool fileHoldsBytes(const QString &path, const QByteArray &bytes)
 {
-    if (!QFileInfo(path).isFile())
+    // Text mode only ever drops carriage returns, so a shorter file cannot
+    // read back as bytes and is settled without reading it.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() < bytes.size())
         return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly | QIODevice::Text) && file.readAll() == bytes;

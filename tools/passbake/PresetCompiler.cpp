@@ -2,8 +2,6 @@
 
 #include "ComponentSourceScan.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -151,22 +149,22 @@ Pass boostPass(int lastDeclaredPassIndex)
 }
 
 // Locates the pass's source: a Slang file, else a fragment-only ".frag" file.
-bool findPassSource(const QString &shadersDir, const PresetDecl &preset, const PassDecl &decl,
-                    int passIndex, const QString &component, QString &slangPath, bool &isSlangPass)
+bool findPassSource(const QString &shadersDir, const PresetDecl &preset, const PassDecl &decl, int passIndex,
+                    const QString &component, ComponentSourceCache &sources, QString &slangPath, bool &isSlangPass)
 {
     slangPath = slangComponentPath(shadersDir, component);
-    isSlangPass = QFile::exists(slangPath);
+    const SourceFileStatus &slang = sources.status(slangPath);
+    isSlangPass = slang.exists;
     if (isSlangPass) {
         // A source that cannot be read would scan as empty and silently lose the
         // pass's inputs and parameters.
-        const QFileInfo info(slangPath);
-        if (info.isFile() && info.isReadable())
+        if (slang.readableFile)
             return true;
         std::fprintf(stderr, "passbake: preset '%s' pass %d ('%s') cannot read its source %s\n", preset.name,
                      passIndex, decl.component, qPrintable(slangPath));
         return false;
     }
-    if (QFile::exists(fragmentComponentPath(shadersDir, component)))
+    if (sources.status(fragmentComponentPath(shadersDir, component)).exists)
         return true;
     std::fprintf(stderr, "passbake: preset '%s' pass %d ('%s') has no shaders/vulkan/components source\n",
                  preset.name, passIndex, decl.component);
@@ -196,7 +194,8 @@ bool buildPass(const PresetContext &context, int passIndex, const AliasTable &al
 
     QString slangPath;
     bool isSlangPass = false;
-    if (!findPassSource(context.shadersDir, preset, decl, passIndex, component, slangPath, isSlangPass))
+    if (!findPassSource(context.shadersDir, preset, decl, passIndex, component, context.sources, slangPath,
+                        isSlangPass))
         return false;
     const ComponentSourceFacts *slangFacts = isSlangPass ? &context.sources.facts(slangPath) : nullptr;
     if (slangFacts && !addAliasInputs(preset, decl, passIndex, slangPath, *slangFacts, aliases, pass))
@@ -245,16 +244,20 @@ bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadat
     }
     if (!slangFacts)
         return true;
+    // Naming the smallest slot beyond the declared ones keeps the message the
+    // same from run to run, whatever order the set's hashing gives.
+    int unbackedSlot = -1;
     for (const int slot : slangFacts->slotIndices) {
-        if (slot >= slotCount) {
-            std::fprintf(stderr,
-                         "passbake: preset '%s' pass %d: code reads pc.params[%d] but its own //! param "
-                         "directives only declare %d slot(s) (%s)\n",
-                         preset.name, passIndex, slot, slotCount, qPrintable(slangPath));
-            return false;
-        }
+        if (slot >= slotCount && (unbackedSlot < 0 || slot < unbackedSlot))
+            unbackedSlot = slot;
     }
-    return true;
+    if (unbackedSlot < 0)
+        return true;
+    std::fprintf(stderr,
+                 "passbake: preset '%s' pass %d: code reads pc.params[%d] but its own //! param "
+                 "directives only declare %d slot(s) (%s)\n",
+                 preset.name, passIndex, unbackedSlot, slotCount, qPrintable(slangPath));
+    return false;
 }
 
 bool compilePreset(const QString &shadersDir, const PresetDecl &preset, ComponentSourceCache &sources,

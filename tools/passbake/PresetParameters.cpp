@@ -89,10 +89,9 @@ bool collectPresetParameters(const QString &shadersDir, const PresetDecl &preset
         return true;
     }
 
-    const QMap<QString, float> fileValues = presetValueOverrides(legacyPath);
-    const QStringList fileList = presetDeclaredParameterList(legacyPath);
-    const QStringList ownParams = appendPresetParameters(preset, fileValues, params);
-    return ownParamsMatchFileList(preset, ownParams, fileList);
+    const LegacyPresetFacts file = readLegacyPresetFile(legacyPath);
+    const QStringList ownParams = appendPresetParameters(preset, file.valueOverrides, params);
+    return ownParamsMatchFileList(preset, ownParams, file.parameterList);
 }
 
 } // namespace passbake
