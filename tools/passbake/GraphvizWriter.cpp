@@ -18,23 +18,12 @@ using Pass = VulkanRenderGraph::Pass;
 
 const QChar kTimes(0x00D7);
 
-// The body of a DOT string. Backslash sequences such as "\n" keep their
-// meaning for Graphviz, so a backslash from a name is doubled like a quote is escaped.
-QString dotEscape(const QString &text)
-{
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar unit : text) {
-        if (unit == QLatin1Char('"') || unit == QLatin1Char('\\'))
-            escaped.append(QLatin1Char('\\'));
-        escaped.append(unit);
-    }
-    return escaped;
-}
-
+// DOT strings take the same escapes as C strings: a backslash before each
+// double quote and backslash. The label's own line breaks are added after
+// escaping, so a name cannot turn into one.
 QString dotQuoted(const QString &text)
 {
-    return QLatin1Char('"') + dotEscape(text) + QLatin1Char('"');
+    return QLatin1Char('"') + cEscape(text) + QLatin1Char('"');
 }
 
 // Lines joined with Graphviz's centred line break.
@@ -42,7 +31,7 @@ QString dotLabel(const QStringList &lines)
 {
     QStringList escaped;
     for (const QString &line : lines)
-        escaped.append(dotEscape(line));
+        escaped.append(cEscape(line));
     return QLatin1Char('"') + escaped.join(QStringLiteral("\\n")) + QLatin1Char('"');
 }
 
