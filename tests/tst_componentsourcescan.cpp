@@ -1,4 +1,5 @@
 #include "ComponentSourceScan.h"
+#include "SourceLines.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -49,6 +50,8 @@ private slots:
     void tokenScans();
     void noContent_data();
     void noContent();
+    void unitSearch_data();
+    void unitSearch();
 };
 
 void TestComponentSourceScan::slangComponentPath_data()
@@ -312,6 +315,51 @@ void TestComponentSourceScan::noContent()
     QVERIFY(!hdr);
     QCOMPARE(out, QByteArray());
     QCOMPARE(err, QByteArray());
+}
+
+// The searches compare groups of characters at once and finish with a group
+// that overlaps the one before; every start position of every row is checked
+// against a plain search, so a match in the overlap, just before from or in
+// the last position cannot be missed or found twice.
+void TestComponentSourceScan::unitSearch_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << QString();
+    QTest::newRow("shorter than a group") << QStringLiteral("x/pc*/");
+    QTest::newRow("one group, match last") << QStringLiteral("abcdefp/");
+    QTest::newRow("pair across the group end") << QStringLiteral("abcdefgpc");
+    QTest::newRow("match in the overlapping tail") << QStringLiteral("abcdefghijklmno/pc");
+    QTest::newRow("matches everywhere") << QStringLiteral("//pc*/pc//*/pcpc/pc*//");
+    QTest::newRow("first unit alone, no pair") << QStringLiteral("pppppppppppppppppp/");
+    QTest::newRow("no match, two groups and a tail") << QStringLiteral("abcdefghijklmnopqrstu");
+    QTest::newRow("non-ASCII around matches") << QStringLiteral("é/ü€pc𝄞*/ßpcé/");
+}
+
+void TestComponentSourceScan::unitSearch()
+{
+    QFETCH(QString, text);
+    const QStringView view(text);
+    const auto plainIndexOf = [&](char16_t unit, qsizetype from) {
+        for (qsizetype i = from; i < view.size(); ++i) {
+            if (view[i] == unit)
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    const auto plainIndexOfPair = [&](char16_t first, char16_t second, qsizetype from) {
+        for (qsizetype i = from; i + 1 < view.size(); ++i) {
+            if (view[i] == first && view[i + 1] == second)
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    for (qsizetype from = 0; from <= view.size(); ++from) {
+        for (const char16_t unit : {u'/', u'p', u'é'})
+            QCOMPARE(passbake::indexOfUnit(view, unit, from), plainIndexOf(unit, from));
+        QCOMPARE(passbake::indexOfUnitPair(view, u'p', u'c', from), plainIndexOfPair(u'p', u'c', from));
+        QCOMPARE(passbake::indexOfUnitPair(view, u'*', u'/', from), plainIndexOfPair(u'*', u'/', from));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestComponentSourceScan)

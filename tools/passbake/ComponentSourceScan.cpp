@@ -12,23 +12,33 @@ namespace passbake {
 
 namespace {
 
-// The first "first" directly followed by "second" from position from, or -1.
-// Much cheaper than a substring search for a needle of two characters.
-qsizetype indexOfPair(QStringView text, char16_t first, char16_t second, qsizetype from = 0)
+// Where the first "pc" at or after from starts, or -1.
+qsizetype indexOfPc(QStringView code, qsizetype from = 0)
 {
-    for (qsizetype i = indexOfUnit(text, first, from); i >= 0 && i + 1 < text.size();
-         i = indexOfUnit(text, first, i + 1)) {
-        if (text[i + 1] == second)
-            return i;
-    }
-    return -1;
+    return indexOfUnitPair(code, u'p', u'c', from);
 }
 
-// Every token pattern holds "pc" and the member's name literally, so a code line
-// without both cannot match and is settled without the pattern.
+// The text after "pc" at position at once blanks, one '.' and blanks again are
+// passed over; empty when no '.' comes next.
+QStringView memberAfterPc(QStringView code, qsizetype at)
+{
+    const QStringView rest = withoutLeadingBlanks(code.sliced(at + 2));
+    if (!rest.startsWith(u'.'))
+        return {};
+    return withoutLeadingBlanks(rest.sliced(1));
+}
+
+// Every token pattern reads "pc", white space, '.', white space and then the
+// member's name, and every character \s matches is a blank here, so code in
+// which no "pc" is followed that way by a name starting with member cannot
+// match and is settled without the pattern.
 bool mayReadMember(QStringView code, QStringView member)
 {
-    return indexOfPair(code, u'p', u'c') >= 0 && code.contains(member);
+    for (qsizetype at = indexOfPc(code); at >= 0; at = indexOfPc(code, at + 2)) {
+        if (memberAfterPc(code, at).startsWith(member))
+            return true;
+    }
+    return false;
 }
 
 bool startsAsDirective(QStringView line)
@@ -105,7 +115,7 @@ QStringView codeOfLine(QStringView line, bool &inBlockComment, QString &joined)
     const qsizetype length = line.size();
     qsizetype runStart = 0;
     if (inBlockComment) {
-        const qsizetype close = indexOfPair(line, u'*', u'/');
+        const qsizetype close = indexOfUnitPair(line, u'*', u'/');
         if (close < 0)
             return {};
         runStart = close + 2;
@@ -128,7 +138,7 @@ QStringView codeOfLine(QStringView line, bool &inBlockComment, QString &joined)
         if (next == u'/')
             break;
         // The closing "*/" is searched only after the "/*", so "/*/" stays open.
-        const qsizetype close = slash + 2 < length ? indexOfPair(line, u'*', u'/', slash + 2) : -1;
+        const qsizetype close = slash + 2 < length ? indexOfUnitPair(line, u'*', u'/', slash + 2) : -1;
         if (close < 0) {
             inBlockComment = true;
             break;
@@ -283,10 +293,13 @@ ComponentSourceFacts scanComponentSource(const QString &path)
     ComponentSourceFacts facts;
     CommentStripper stripper;
     forEachSourceLine(path, [&](QStringView line) {
-        addInputName(line, facts.aliasInputs);
-        addParamName(line, facts.parameterIds);
+        if (startsAsDirective(line)) {
+            addInputName(line, facts.aliasInputs);
+            addParamName(line, facts.parameterIds);
+        }
         const QStringView code = stripper.code(line);
-        if (code.isEmpty())
+        // Every member read starts with "pc", which most code lines lack.
+        if (code.isEmpty() || indexOfPc(code) < 0)
             return true;
         facts.usesFrameCount = facts.usesFrameCount || codeReadsFrameCount(code);
         facts.readsHdrOutputActive = facts.readsHdrOutputActive || codeReadsHdrOutputActive(code);

@@ -1,6 +1,12 @@
 #include "SourceLines.h"
 
+#include <QtAlgorithms>
+
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace passbake {
 
@@ -28,28 +34,86 @@ qsizetype endOfWholeSequences(const char *bytes, qsizetype size)
     return size;
 }
 
+#if defined(__SSE2__)
+// One bit pair per UTF-16 unit of the eight at data, set where the unit equals
+// the pattern's.
+int matchBits(const char16_t *data, __m128i pattern)
+{
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(units, pattern));
+}
+
+int pairMatchBits(const char16_t *data, __m128i first, __m128i second)
+{
+    return matchBits(data, first) & matchBits(data + 1, second);
+}
+
+// The position of the first set bit pair, counted in units from at, or -1.
+qsizetype firstMatch(qsizetype at, int bits)
+{
+    return bits != 0 ? at + qCountTrailingZeroBits(static_cast<quint32>(bits)) / 2 : -1;
+}
+
+// Bits of the units from skip on; the ones before were searched already.
+int bitsFrom(qsizetype skip, int bits)
+{
+    return bits & (~0U << (2 * skip));
+}
+#endif
+
 } // namespace
 
+// Eight units are compared at once where the target has vector registers; the
+// last, partial group is a group that overlaps the one before, so even a
+// short line costs a single comparison or two.
 qsizetype indexOfUnit(QStringView text, char16_t unit, qsizetype from)
 {
-    constexpr quint64 kLowBits = 0x0001000100010001;
-    constexpr quint64 kHighBits = 0x8000800080008000;
     const char16_t *data = text.utf16();
     const qsizetype size = text.size();
-    const quint64 pattern = kLowBits * unit;
-    const auto hasZeroLane = [](quint64 word) { return (word - kLowBits) & ~word & kHighBits; };
     qsizetype i = from;
-    for (; i + 8 <= size; i += 8) {
-        quint64 low;
-        quint64 high;
-        std::memcpy(&low, data + i, sizeof low);
-        std::memcpy(&high, data + i + 4, sizeof high);
-        // A lane turns zero exactly where a character equals unit.
-        if (hasZeroLane(low ^ pattern) | hasZeroLane(high ^ pattern))
-            break;
+#if defined(__SSE2__)
+    if (size >= 8) {
+        const __m128i pattern = _mm_set1_epi16(static_cast<short>(unit));
+        for (; i + 8 <= size; i += 8) {
+            if (const int bits = matchBits(data + i, pattern))
+                return firstMatch(i, bits);
+        }
+        if (i == size)
+            return -1;
+        const qsizetype last = size - 8;
+        return firstMatch(last, bitsFrom(i - last, matchBits(data + last, pattern)));
     }
+#endif
     for (; i < size; ++i) {
         if (data[i] == unit)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype indexOfUnitPair(QStringView text, char16_t first, char16_t second, qsizetype from)
+{
+    const char16_t *data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+#if defined(__SSE2__)
+    // Group k covers the pairs starting at positions i to i + 7, whose second
+    // units end at i + 8.
+    if (size >= 9) {
+        const __m128i firstPattern = _mm_set1_epi16(static_cast<short>(first));
+        const __m128i secondPattern = _mm_set1_epi16(static_cast<short>(second));
+        for (; i + 9 <= size; i += 8) {
+            if (const int bits = pairMatchBits(data + i, firstPattern, secondPattern))
+                return firstMatch(i, bits);
+        }
+        if (i >= size - 1)
+            return -1;
+        const qsizetype last = size - 9;
+        return firstMatch(last, bitsFrom(i - last, pairMatchBits(data + last, firstPattern, secondPattern)));
+    }
+#endif
+    for (; i + 1 < size; ++i) {
+        if (data[i] == first && data[i + 1] == second)
             return i;
     }
     return -1;

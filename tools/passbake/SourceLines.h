@@ -57,6 +57,11 @@ void forEachSourceLine(const QString &path, LineHandler onLine)
 // QStringView::indexOf, whose set-up costs more than the search itself.
 qsizetype indexOfUnit(QStringView text, char16_t unit, qsizetype from = 0);
 
+// The first position at or after from where first is directly followed by
+// second, or -1. Searches four positions at a time, so a line full of first
+// alone costs no more than one without it.
+qsizetype indexOfUnitPair(QStringView text, char16_t first, char16_t second, qsizetype from = 0);
+
 // The line from its first character that is neither a control character nor a
 // space. Every character the patterns' \s matches is one of those, so a line
 // whose rest does not start as a pattern requires can be passed over without it.
