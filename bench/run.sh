@@ -35,9 +35,16 @@ for mib in "${sizes[@]}"; do
 done
 
 echo "== (a) sample tree against the floor"
-hyperfine -N --warmup 5 --runs 40 --export-json "$work/sample.json" \
-  "$passbake --shaders-dir shaders --out $work/out.h" \
-  "$bin/passbake_floor shaders $work/floor.h $header_bytes"
+# The two programs take turns in short rounds, and the median is taken over
+# all rounds together, so a machine that slows down or speeds up during the
+# measurement weighs on both alike instead of on whichever ran at the time.
+for round in $(seq 10); do
+  hyperfine -N --warmup 3 --runs 10 --export-json "$work/sample$round.json" \
+    "$passbake --shaders-dir shaders --out $work/out.h" \
+    "$bin/passbake_floor shaders $work/floor.h $header_bytes" >/dev/null
+done
+jq -s '{results: [range(2) as $i | {median: ([.[].results[$i].times[]] | sort | .[length / 2 | floor])}]}' \
+  "$work"/sample[0-9]*.json >"$work/sample.json"
 
 echo "== (b) padded trees"
 commands=()

@@ -47,11 +47,21 @@ bool startsAsDirective(QStringView line)
     return rest.startsWith(u'/') && rest.startsWith(u"//!");
 }
 
-// Adds the directive's name unless the names already hold it.
-void addDirectiveName(QStringView line, const QRegularExpression &directive, QStringList &names)
+// What follows "//!" and the blanks after it on a line that starts as a
+// directive; empty on any other line.
+QStringView directiveKeywordAndName(QStringView line)
 {
-    // A directive starts with "//!" after its indentation; most lines fail that already.
     if (!startsAsDirective(line))
+        return {};
+    return withoutLeadingBlanks(withoutLeadingBlanks(line).sliced(3));
+}
+
+// Adds the directive's name unless the names already hold it. The pattern
+// runs only on lines that start as a directive with its keyword; most lines
+// fail that already, and a directive line names one keyword.
+void addDirectiveName(QStringView line, QStringView keyword, const QRegularExpression &directive, QStringList &names)
+{
+    if (!directiveKeywordAndName(line).startsWith(keyword))
         return;
     const QRegularExpressionMatch match = directive.match(line);
     if (match.hasMatch() && !names.contains(match.capturedView(1)))
@@ -61,13 +71,13 @@ void addDirectiveName(QStringView line, const QRegularExpression &directive, QSt
 void addInputName(QStringView line, QStringList &names)
 {
     static const QRegularExpression kInputDirective(QStringLiteral("^\\s*//!\\s*input\\s+(\\w+)\\s*$"));
-    addDirectiveName(line, kInputDirective, names);
+    addDirectiveName(line, u"input", kInputDirective, names);
 }
 
 void addParamName(QStringView line, QStringList &names)
 {
     static const QRegularExpression kParamDirective(QStringLiteral("^\\s*//!\\s*param\\s+(\\w+)\\s*$"));
-    addDirectiveName(line, kParamDirective, names);
+    addDirectiveName(line, u"param", kParamDirective, names);
 }
 
 // Collects the runs of code of one line. Code that is one run of the line stays
@@ -236,16 +246,25 @@ QStringList directiveNames(const QString &path, NameAdder addName)
     return names;
 }
 
+QString componentPath(const QString &shadersDir, const QString &component, QLatin1String extension)
+{
+    const QLatin1String directory("vulkan/components/");
+    QString name;
+    name.reserve(directory.size() + component.size() + extension.size());
+    name.append(directory).append(component).append(extension);
+    return QDir(shadersDir).filePath(name);
+}
+
 } // namespace
 
 QString slangComponentPath(const QString &shadersDir, const QString &component)
 {
-    return QDir(shadersDir).filePath(QStringLiteral("vulkan/components/%1.slang").arg(component));
+    return componentPath(shadersDir, component, QLatin1String(".slang"));
 }
 
 QString fragmentComponentPath(const QString &shadersDir, const QString &component)
 {
-    return QDir(shadersDir).filePath(QStringLiteral("vulkan/components/%1.frag").arg(component));
+    return componentPath(shadersDir, component, QLatin1String(".frag"));
 }
 
 QStringList strippedCodeLines(const QString &path)

@@ -9,8 +9,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace passbake {
@@ -97,16 +100,78 @@ const char kPrologue[] =
     "};\n"
     "\n";
 
-void appendBool(std::string &out, bool value)
+// The header is written straight into the array that is returned, through a
+// cursor whose spare room is checked inline. It is made of many thousands of
+// short pieces, and a library call for each would cost more than copying
+// their bytes.
+struct HeaderBuffer {
+    QByteArray bytes;      // the bytes written so far, then spare room
+    char *end = nullptr;   // one past the last byte written
+    char *limit = nullptr; // one past the spare room
+};
+
+HeaderBuffer headerBuffer(qsizetype capacity)
 {
-    out += value ? "true" : "false";
+    HeaderBuffer out;
+    out.bytes.resize(capacity);
+    out.end = out.bytes.data();
+    out.limit = out.end + out.bytes.size();
+    return out;
 }
 
-void appendNumber(std::string &out, long long value)
+// Doubling keeps a header longer than foreseen to a few reallocations.
+void growRoom(HeaderBuffer &out, qsizetype count)
 {
-    char text[24];
-    const char *end = std::to_chars(text, text + sizeof text, value).ptr;
-    out.append(text, end - text);
+    const qsizetype written = out.end - out.bytes.constData();
+    out.bytes.resize(std::max(2 * out.bytes.size(), written + count));
+    out.end = out.bytes.data() + written;
+    out.limit = out.bytes.data() + out.bytes.size();
+}
+
+// Where the next count bytes go; they are counted as written by moving end.
+char *room(HeaderBuffer &out, qsizetype count)
+{
+    if (out.limit - out.end < count)
+        growRoom(out, count);
+    return out.end;
+}
+
+QByteArray writtenBytes(HeaderBuffer &out)
+{
+    out.bytes.resize(out.end - out.bytes.constData());
+    return std::move(out.bytes);
+}
+
+void appendBytes(HeaderBuffer &out, const char *data, qsizetype count)
+{
+    std::memcpy(room(out, count), data, static_cast<std::size_t>(count));
+    out.end += count;
+}
+
+// Inlined, the length of a string literal is known where it is appended.
+HeaderBuffer &operator+=(HeaderBuffer &out, std::string_view text)
+{
+    appendBytes(out, text.data(), static_cast<qsizetype>(text.size()));
+    return out;
+}
+
+HeaderBuffer &operator+=(HeaderBuffer &out, char c)
+{
+    *room(out, 1) = c;
+    ++out.end;
+    return out;
+}
+
+void appendBool(HeaderBuffer &out, bool value)
+{
+    out += value ? std::string_view("true") : std::string_view("false");
+}
+
+void appendNumber(HeaderBuffer &out, long long value)
+{
+    constexpr qsizetype kLongestNumber = 20; // "-9223372036854775808"
+    char *at = room(out, kLongestNumber);
+    out.end = std::to_chars(at, at + kLongestNumber, value).ptr;
 }
 
 // Appends the units in runs between the characters that need a backslash, so
@@ -125,34 +190,46 @@ void appendEscapedUnits(Out &out, Units units)
     out.append(units.data() + runStart, units.size() - runStart);
 }
 
-bool isAscii(const QString &text)
+// Nearly all of the header's strings are ASCII with nothing to escape, and
+// ASCII units are their own UTF-8 bytes. So each unit is copied as it is
+// checked, and the copy only counts as written when every unit passed; without
+// an early exit the compiler handles many units at once.
+bool appendPlainAscii(HeaderBuffer &out, QStringView text)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
-// The header's text as UTF-8. ASCII text, nearly all of it, is copied unit by
-// unit; anything else is encoded first. A '"' or '\' byte is never part of a
-// longer UTF-8 sequence, so escaping the encoded bytes gives what escaping the
-// text and then encoding it would.
-void appendEscaped(std::string &out, const QString &text)
-{
-    if (!isAscii(text)) {
-        const QByteArray utf8 = text.toUtf8();
-        appendEscapedUnits(out, QByteArrayView(utf8));
-        return;
-    }
+    char *to = room(out, text.size());
+    char16_t allBits = 0; // the units or'ed together, below 0x80 only when all are ASCII
+    char16_t escapes = 0;
     for (const QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            out.push_back('\\');
-        out.push_back(static_cast<char>(c.unicode()));
+        const char16_t unit = c.unicode();
+        allBits |= unit;
+        escapes |= char16_t(unit == u'"') | char16_t(unit == u'\\');
+        *to++ = static_cast<char>(unit);
     }
+    if (allBits >= 0x80 || escapes != 0)
+        return false;
+    out.end = to;
+    return true;
 }
 
-// Text the header carries without escaping, such as a preset identifier.
-void appendText(std::string &out, const QString &text)
+// The header's text as UTF-8. Anything but plain ASCII is encoded first. A '"'
+// or '\' byte is never part of a longer UTF-8 sequence, so escaping the
+// encoded bytes gives what escaping the text and then encoding it would.
+void appendEscaped(HeaderBuffer &out, const QString &text)
+{
+    if (appendPlainAscii(out, text))
+        return;
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray escaped;
+    escaped.reserve(utf8.size());
+    appendEscapedUnits(escaped, QByteArrayView(utf8));
+    appendBytes(out, escaped.constData(), escaped.size());
+}
+
+// Text the header carries without escaping, such as an exponent literal.
+void appendText(HeaderBuffer &out, const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
-    out.append(utf8.constData(), utf8.size());
+    appendBytes(out, utf8.constData(), utf8.size());
 }
 
 // Between 1e-4 and 1e9 'g' writes no exponent, and nine significant digits are
@@ -187,16 +264,16 @@ bool nineSignificantDigits(double magnitude, std::uint32_t &digits, int &exponen
 
 // The digits as 'g' writes them without an exponent, trailing zeros dropped,
 // followed by ".0" when no fraction is left, and "f".
-void appendPlainLiteral(std::string &out, bool negative, std::uint32_t digits, int exponent)
+void appendPlainLiteral(HeaderBuffer &out, bool negative, std::uint32_t digits, int exponent)
 {
+    // digits has nine digits, so they fill significant exactly.
     char significant[9];
-    for (int i = 8; i >= 0; --i, digits /= 10)
-        significant[i] = static_cast<char>('0' + digits % 10);
+    std::to_chars(significant, significant + sizeof significant, digits);
     int count = 9;
     while (significant[count - 1] == '0')
         --count;
-    char text[24];
-    char *end = text;
+    constexpr qsizetype kLongestLiteral = 16; // "-0.000123456789f"
+    char *end = room(out, kLongestLiteral);
     if (negative)
         *end++ = '-';
     const int wholeDigits = exponent + 1;
@@ -215,16 +292,27 @@ void appendPlainLiteral(std::string &out, bool negative, std::uint32_t digits, i
             *end++ = '0';
     }
     *end++ = 'f';
-    out.append(text, end - text);
+    out.end = end;
 }
 
-void appendFloat(std::string &out, float value)
+// With nine significant digits 'g' writes a whole number below 1e9 digit for
+// digit, as the integer is written; most values in the catalogue are such
+// numbers.
+bool isSmallWholeNumber(float value)
+{
+    return std::fabs(value) < 1e9f && value == static_cast<float>(static_cast<std::int32_t>(value));
+}
+
+void appendFloat(HeaderBuffer &out, float value)
 {
     std::uint32_t digits = 0;
     int exponent = 0;
     // Qt writes negative zero as "0", so zero takes no sign here either.
     if (value == 0.0f) {
         out += "0.0f";
+    } else if (isSmallWholeNumber(value)) {
+        appendNumber(out, static_cast<std::int32_t>(value));
+        out += ".0f";
     } else if (nineSignificantDigits(std::fabs(static_cast<double>(value)), digits, exponent)) {
         appendPlainLiteral(out, value < 0.0f, digits, exponent);
     } else {
@@ -237,7 +325,7 @@ void appendFloat(std::string &out, float value)
     }
 }
 
-void appendScaleSourceName(std::string &out, VulkanRenderGraph::ScaleSource scaleSource)
+void appendScaleSourceName(HeaderBuffer &out, VulkanRenderGraph::ScaleSource scaleSource)
 {
     switch (static_cast<int>(scaleSource)) {
     case 1:
@@ -252,8 +340,22 @@ void appendScaleSourceName(std::string &out, VulkanRenderGraph::ScaleSource scal
     }
 }
 
+std::string_view formatNameText(VulkanRenderGraph::Format format)
+{
+    switch (static_cast<int>(format)) {
+    case 1:
+        return "RGBA16F";
+    case 2:
+        return "RGBA8";
+    case 3:
+        return "RGBA32F";
+    default:
+        return "R11G11B10F";
+    }
+}
+
 // "<prefix><identifier>_<index>", the name of one of a pass's tables.
-void appendPassTableName(std::string &out, const char *prefix, const std::string &identifier, qsizetype passIndex)
+void appendPassTableName(HeaderBuffer &out, std::string_view prefix, const std::string &identifier, qsizetype passIndex)
 {
     out += prefix;
     out += identifier;
@@ -261,7 +363,7 @@ void appendPassTableName(std::string &out, const char *prefix, const std::string
     appendNumber(out, passIndex);
 }
 
-void appendSampledInputsArray(const std::string &identifier, qsizetype passIndex, const Pass &pass, std::string &out)
+void appendSampledInputsArray(const std::string &identifier, qsizetype passIndex, const Pass &pass, HeaderBuffer &out)
 {
     out += "inline constexpr int ";
     appendPassTableName(out, "kSampledInputs_", identifier, passIndex);
@@ -276,7 +378,7 @@ void appendSampledInputsArray(const std::string &identifier, qsizetype passIndex
     out += "};\n";
 }
 
-void appendParamArray(const std::string &identifier, qsizetype passIndex, const Pass &pass, std::string &out)
+void appendParamArray(const std::string &identifier, qsizetype passIndex, const Pass &pass, HeaderBuffer &out)
 {
     out += "inline constexpr ParamEntry ";
     appendPassTableName(out, "kParams_", identifier, passIndex);
@@ -291,14 +393,14 @@ void appendParamArray(const std::string &identifier, qsizetype passIndex, const 
     out += "};\n";
 }
 
-void appendStringLine(std::string &out, const QString &text)
+void appendStringLine(HeaderBuffer &out, const QString &text)
 {
     out += "  \"";
     appendEscaped(out, text);
     out += "\",\n";
 }
 
-void appendPassEntry(const std::string &identifier, qsizetype passIndex, const Pass &pass, std::string &out)
+void appendPassEntry(const std::string &identifier, qsizetype passIndex, const Pass &pass, HeaderBuffer &out)
 {
     out += "inline constexpr PassEntry ";
     appendPassTableName(out, "kPass_", identifier, passIndex);
@@ -309,7 +411,7 @@ void appendPassEntry(const std::string &identifier, qsizetype passIndex, const P
     out += "  ";
     appendNumber(out, static_cast<int>(pass.format));
     out += ", // ";
-    appendText(out, formatName(pass.format));
+    out += formatNameText(pass.format);
     out += "\n  ";
     appendNumber(out, static_cast<int>(pass.scaleSource));
     out += ", // ";
@@ -359,7 +461,7 @@ void appendPassEntry(const std::string &identifier, qsizetype passIndex, const P
     out += ",\n};\n\n";
 }
 
-void appendPresetParamArray(const std::string &identifier, const QList<PresetParamMeta> &params, std::string &out)
+void appendPresetParamArray(const std::string &identifier, const QList<PresetParamMeta> &params, HeaderBuffer &out)
 {
     out += "inline constexpr PresetParamEntry kPresetParams_";
     out += identifier;
@@ -380,7 +482,7 @@ void appendPresetParamArray(const std::string &identifier, const QList<PresetPar
     out += "};\n\n";
 }
 
-void appendPresetEntry(const EmittedPreset &preset, const std::string &identifier, std::string &out)
+void appendPresetEntry(const EmittedPreset &preset, const std::string &identifier, HeaderBuffer &out)
 {
     const VulkanRenderGraph &graph = preset.graph;
     out += "inline constexpr PresetEntry kPreset_";
@@ -411,7 +513,7 @@ void appendPresetEntry(const EmittedPreset &preset, const std::string &identifie
     out += " };\n\n";
 }
 
-void appendPresetBlock(const EmittedPreset &preset, const std::string &identifier, std::string &out)
+void appendPresetBlock(const EmittedPreset &preset, const std::string &identifier, HeaderBuffer &out)
 {
     const QList<Pass> &passes = preset.graph.passes;
     for (qsizetype n = 0; n < passes.size(); ++n) {
@@ -476,38 +578,28 @@ QString cEscape(const QString &text)
 
 QString floatLiteral(float value)
 {
-    std::string text;
+    HeaderBuffer text = headerBuffer(32);
     appendFloat(text, value);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromLatin1(writtenBytes(text));
 }
 
 QString formatName(VulkanRenderGraph::Format format)
 {
-    switch (static_cast<int>(format)) {
-    case 1:
-        return QStringLiteral("RGBA16F");
-    case 2:
-        return QStringLiteral("RGBA8");
-    case 3:
-        return QStringLiteral("RGBA32F");
-    default:
-        return QStringLiteral("R11G11B10F");
-    }
+    const std::string_view name = formatNameText(format);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QByteArray manifestBytes(const QList<EmittedPreset> &presets)
 {
-    std::string out;
     // About 8 KiB per preset in the catalogue; growing the buffer step by step
     // would copy the header several times over.
-    out.reserve(sizeof kPrologue + static_cast<std::size_t>(presets.size()) * 10 * 1024);
+    HeaderBuffer out = headerBuffer(qsizetype(sizeof kPrologue) + presets.size() * 10 * 1024);
     out += kPrologue;
     std::vector<std::string> identifiers;
     for (const EmittedPreset &preset : presets) {
         QString identifier = preset.name;
         identifier.replace(QLatin1Char('-'), QLatin1Char('_'));
-        identifiers.emplace_back();
-        appendText(identifiers.back(), identifier);
+        identifiers.push_back(identifier.toStdString());
         appendPresetBlock(preset, identifiers.back(), out);
     }
     out += "inline constexpr PresetEntry kPresets[] = {\n";
@@ -517,7 +609,7 @@ QByteArray manifestBytes(const QList<EmittedPreset> &presets)
         out += ",\n";
     }
     out += "};\n\n}  // namespace RenderGraphManifestData\n";
-    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+    return writtenBytes(out);
 }
 
 QString manifestText(const QList<EmittedPreset> &presets)

@@ -46,8 +46,14 @@ bool fileHoldsBytes(const QString &path, const QByteArray &bytes)
     const QFileInfo info(path);
     if (!info.isFile() || info.size() < bytes.size())
         return false;
+    // A file as long as bytes therefore reads back as bytes only if it has no
+    // carriage return, and then it reads back as it is; so when bytes has none
+    // either, comparing the file as it is gives the same answer without text
+    // mode's pass over every byte.
+    const bool readAsIs = info.size() == bytes.size() && !bytes.contains('\r');
     QFile file(path);
-    return file.open(QIODevice::ReadOnly | QIODevice::Text) && file.readAll() == bytes;
+    return file.open(readAsIs ? QIODevice::ReadOnly : QIODevice::ReadOnly | QIODevice::Text)
+        && file.readAll() == bytes;
 }
 
 } // namespace passbake
