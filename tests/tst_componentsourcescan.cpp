@@ -340,25 +340,26 @@ void TestComponentSourceScan::unitSearch()
 {
     QFETCH(QString, text);
     const QStringView view(text);
-    const auto plainIndexOf = [&](char16_t unit, qsizetype from) {
-        for (qsizetype i = from; i < view.size(); ++i) {
-            if (view[i] == unit)
-                return i;
-        }
-        return qsizetype(-1);
-    };
-    const auto plainIndexOfPair = [&](char16_t first, char16_t second, qsizetype from) {
-        for (qsizetype i = from; i + 1 < view.size(); ++i) {
-            if (view[i] == first && view[i + 1] == second)
+    // The first position from from on whose units, read by test, match.
+    const auto plainSearch = [&](qsizetype from, qsizetype reach, auto test) {
+        for (qsizetype i = from; i + reach < view.size(); ++i) {
+            if (test(i))
                 return i;
         }
         return qsizetype(-1);
     };
     for (qsizetype from = 0; from <= view.size(); ++from) {
-        for (const char16_t unit : {u'/', u'p', u'é'})
-            QCOMPARE(passbake::indexOfUnit(view, unit, from), plainIndexOf(unit, from));
-        QCOMPARE(passbake::indexOfUnitPair(view, u'p', u'c', from), plainIndexOfPair(u'p', u'c', from));
-        QCOMPARE(passbake::indexOfUnitPair(view, u'*', u'/', from), plainIndexOfPair(u'*', u'/', from));
+        for (const char16_t unit : {u'/', u'p', u'é'}) {
+            QCOMPARE(passbake::indexOfUnit(view, unit, from),
+                     plainSearch(from, 0, [&](qsizetype i) { return view[i] == unit; }));
+        }
+        QCOMPARE(passbake::indexOfEitherUnit(view, u'/', u'*', from),
+                 plainSearch(from, 0, [&](qsizetype i) { return view[i] == u'/' || view[i] == u'*'; }));
+        for (const char16_t first : {u'p', u'*'}) {
+            const char16_t second = first == u'p' ? u'c' : u'/';
+            QCOMPARE(passbake::indexOfUnitPair(view, first, second, from),
+                     plainSearch(from, 1, [&](qsizetype i) { return view[i] == first && view[i + 1] == second; }));
+        }
     }
 }
 

@@ -160,8 +160,11 @@ QStringView codeOfLine(QStringView line, bool &inBlockComment, QString &joined)
 
 bool hasNonSpace(QStringView text)
 {
-    // The same notion of white space as QString::trimmed.
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
+    // The same notion of white space as QString::trimmed. Code is indented but
+    // seldom ends in a space, so its last character nearly always settles it.
+    if (text.isEmpty())
+        return false;
+    return !text.back().isSpace() || std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
 }
 
 // Strips the comments of one file's lines, read in order; the block comment

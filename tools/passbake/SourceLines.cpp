@@ -34,18 +34,21 @@ qsizetype endOfWholeSequences(const char *bytes, qsizetype size)
     return size;
 }
 
+// A bit pair per unit of the eight at data, set where the unit is unit: one
+// comparison for all eight where the target has vector registers.
+int groupMatchBits(const char16_t *data, char16_t unit)
+{
 #if defined(__SSE2__)
-// One bit pair per UTF-16 unit of the eight at data, set where the unit equals
-// the pattern's.
-int matchBits(const char16_t *data, __m128i pattern)
-{
     const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
-    return _mm_movemask_epi8(_mm_cmpeq_epi16(units, pattern));
-}
-
-int pairMatchBits(const char16_t *data, __m128i first, __m128i second)
-{
-    return matchBits(data, first) & matchBits(data + 1, second);
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(unit))));
+#else
+    int bits = 0;
+    for (int k = 0; k < 8; ++k) {
+        if (data[k] == unit)
+            bits |= 3 << (2 * k);
+    }
+    return bits;
+#endif
 }
 
 // The position of the first set bit pair, counted in units from at, or -1.
@@ -54,69 +57,62 @@ qsizetype firstMatch(qsizetype at, int bits)
     return bits != 0 ? at + qCountTrailingZeroBits(static_cast<quint32>(bits)) / 2 : -1;
 }
 
-// Bits of the units from skip on; the ones before were searched already.
-int bitsFrom(qsizetype skip, int bits)
-{
-    return bits & (~0U << (2 * skip));
-}
-#endif
-
-} // namespace
-
-// Eight units are compared at once where the target has vector registers; the
-// last, partial group is a group that overlaps the one before, so even a
-// short line costs a single comparison or two.
-qsizetype indexOfUnit(QStringView text, char16_t unit, qsizetype from)
+// The first position from from on where a test holds, or -1. A test at a
+// position reads the unit there and reach units after it; groupBits tests the
+// eight positions starting at its argument at once, matchesAt one position.
+// The last, partial group is a group that overlaps the one before, so even a
+// short line costs a comparison or two.
+template <typename GroupBits, typename PositionTest>
+qsizetype firstMatchingPosition(QStringView text, qsizetype from, qsizetype reach, GroupBits groupBits,
+                                PositionTest matchesAt)
 {
     const char16_t *data = text.utf16();
     const qsizetype size = text.size();
+    const qsizetype span = 8 + reach;
     qsizetype i = from;
-#if defined(__SSE2__)
-    if (size >= 8) {
-        const __m128i pattern = _mm_set1_epi16(static_cast<short>(unit));
-        for (; i + 8 <= size; i += 8) {
-            if (const int bits = matchBits(data + i, pattern))
-                return firstMatch(i, bits);
+    if (size < span) {
+        for (; i + reach < size; ++i) {
+            if (matchesAt(data + i))
+                return i;
         }
-        if (i == size)
-            return -1;
-        const qsizetype last = size - 8;
-        return firstMatch(last, bitsFrom(i - last, matchBits(data + last, pattern)));
+        return -1;
     }
-#endif
-    for (; i < size; ++i) {
-        if (data[i] == unit)
-            return i;
+    for (; i + span <= size; i += 8) {
+        if (const int bits = groupBits(data + i))
+            return firstMatch(i, bits);
     }
-    return -1;
+    if (i + reach >= size)
+        return -1;
+    const qsizetype last = size - span;
+    // The positions of the last group before i were tested already.
+    return firstMatch(last, groupBits(data + last) & (~0U << (2 * (i - last))));
+}
+
+} // namespace
+
+qsizetype indexOfUnit(QStringView text, char16_t unit, qsizetype from)
+{
+    return firstMatchingPosition(
+        text, from, 0, [unit](const char16_t *group) { return groupMatchBits(group, unit); },
+        [unit](const char16_t *at) { return *at == unit; });
+}
+
+qsizetype indexOfEitherUnit(QStringView text, char16_t one, char16_t other, qsizetype from)
+{
+    return firstMatchingPosition(
+        text, from, 0,
+        [one, other](const char16_t *group) { return groupMatchBits(group, one) | groupMatchBits(group, other); },
+        [one, other](const char16_t *at) { return *at == one || *at == other; });
 }
 
 qsizetype indexOfUnitPair(QStringView text, char16_t first, char16_t second, qsizetype from)
 {
-    const char16_t *data = text.utf16();
-    const qsizetype size = text.size();
-    qsizetype i = from;
-#if defined(__SSE2__)
-    // Group k covers the pairs starting at positions i to i + 7, whose second
-    // units end at i + 8.
-    if (size >= 9) {
-        const __m128i firstPattern = _mm_set1_epi16(static_cast<short>(first));
-        const __m128i secondPattern = _mm_set1_epi16(static_cast<short>(second));
-        for (; i + 9 <= size; i += 8) {
-            if (const int bits = pairMatchBits(data + i, firstPattern, secondPattern))
-                return firstMatch(i, bits);
-        }
-        if (i >= size - 1)
-            return -1;
-        const qsizetype last = size - 9;
-        return firstMatch(last, bitsFrom(i - last, pairMatchBits(data + last, firstPattern, secondPattern)));
-    }
-#endif
-    for (; i + 1 < size; ++i) {
-        if (data[i] == first && data[i + 1] == second)
-            return i;
-    }
-    return -1;
+    return firstMatchingPosition(
+        text, from, 1,
+        [first, second](const char16_t *group) {
+            return groupMatchBits(group, first) & groupMatchBits(group + 1, second);
+        },
+        [first, second](const char16_t *at) { return at[0] == first && at[1] == second; });
 }
 
 SourceLineReader::SourceLineReader(const QString &path)
@@ -139,7 +135,6 @@ bool SourceLineReader::fillBuffer()
     const qsizetype decoded = count > 0 ? endOfWholeSequences(m_block.constData(), available) : available;
     m_buffer.remove(0, m_position);
     m_position = 0;
-    m_nextCarriageReturn = -1;
     // Decoded in place at the end of the buffer, with no temporary string between.
     const qsizetype kept = m_buffer.size();
     // A block is read only when no line end was found, so the kept text holds none.
@@ -155,22 +150,12 @@ bool SourceLineReader::fillBuffer()
     return true;
 }
 
-// Carriage returns are rare, so the next one is remembered rather than searched
-// for on every line.
 qsizetype SourceLineReader::lineEnd()
 {
-    const QStringView buffer(m_buffer);
     // Searching a line longer than a block again from its start after every
     // block would make reading it quadratic.
     const qsizetype from = qMax(m_position, m_searchedTo);
-    if (m_nextCarriageReturn < m_position) {
-        const qsizetype found = indexOfUnit(buffer, u'\r', from);
-        m_nextCarriageReturn = found < 0 ? buffer.size() : found;
-    }
-    const qsizetype lineFeed = indexOfUnit(buffer, u'\n', from);
-    if (lineFeed >= 0 && lineFeed < m_nextCarriageReturn)
-        return lineFeed;
-    return m_nextCarriageReturn < buffer.size() ? m_nextCarriageReturn : -1;
+    return indexOfEitherUnit(QStringView(m_buffer), u'\n', u'\r', from);
 }
 
 bool SourceLineReader::readLine(QStringView &line)

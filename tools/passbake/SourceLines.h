@@ -33,7 +33,6 @@ private:
     QByteArray m_block;
     QString m_buffer;
     qsizetype m_position = 0;
-    qsizetype m_nextCarriageReturn = -1;
     qsizetype m_searchedTo = 0; // no line end lies between m_position and here
     qsizetype m_carried = 0;    // bytes of a cut-off UTF-8 sequence kept at the start of m_block
     bool m_skipLeadingLineFeed = false;
@@ -57,8 +56,11 @@ void forEachSourceLine(const QString &path, LineHandler onLine)
 // QStringView::indexOf, whose set-up costs more than the search itself.
 qsizetype indexOfUnit(QStringView text, char16_t unit, qsizetype from = 0);
 
+// The first position at or after from that holds one or other, or -1.
+qsizetype indexOfEitherUnit(QStringView text, char16_t one, char16_t other, qsizetype from = 0);
+
 // The first position at or after from where first is directly followed by
-// second, or -1. Searches four positions at a time, so a line full of first
+// second, or -1. Eight positions are tested at once, so a line full of first
 // alone costs no more than one without it.
 qsizetype indexOfUnitPair(QStringView text, char16_t first, char16_t second, qsizetype from = 0);
 
