@@ -7,6 +7,7 @@
 // parameters line moved last so that the scan for it reads the whole file.
 
 #include "ComponentSourceScan.h"
+#include "Driver.h"
 #include "LegacyPresetFile.h"
 #include "SourceLines.h"
 
@@ -96,6 +97,8 @@ void registerAll(const QString &slang, const QString &glslp)
 
 int main(int argc, char *argv[])
 {
+    // Patterns are matched as the tool matches them.
+    passbake::matchPatternsWithoutJit();
     benchmark::Initialize(&argc, argv);
     if (argc != 3) {
         std::fputs("usage: passbake_scanbench [benchmark options] <component.slang> <sample.glslp>\n", stderr);

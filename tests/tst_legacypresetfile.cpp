@@ -134,6 +134,9 @@ void TestLegacyPresetFile::presetValueOverrides_data()
     QTest::newRow("exponent, sign and bare fraction")
         << QByteArray("a = \"2.5e-1\"\nb = \"+.5\"\nc = \"1E2\"\n")
         << ValueMap{{QStringLiteral("a"), 0.25f}, {QStringLiteral("b"), 0.5f}, {QStringLiteral("c"), 100.0f}};
+    QTest::newRow("negative bare fraction after blanks, among names and paths")
+        << QByteArray("shader0 = \"glsl/stock.glsl\"\na = \" -.5\"\nfilter = \"false\"\nb = \"\t\t7.\"\n")
+        << ValueMap{{QStringLiteral("a"), -0.5f}, {QStringLiteral("b"), 7.0f}};
     QTest::newRow("unquoted value ignored") << QByteArray("a = 1.5\n") << ValueMap();
     QTest::newRow("comment after the closing quote")
         << QByteArray("a = \"0.25\" # tuned\n") << ValueMap{{QStringLiteral("a"), 0.25f}};

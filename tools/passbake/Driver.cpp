@@ -4,7 +4,15 @@
 #include "PresetCompiler.h"
 #include "PresetParameters.h"
 
+#include <QtGlobal>
+
 namespace passbake {
+
+void matchPatternsWithoutJit()
+{
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
+        qputenv("QT_ENABLE_REGEXP_JIT", "0");
+}
 
 bool parseCommandLine(const QStringList &arguments, CommandLine &commandLine)
 {

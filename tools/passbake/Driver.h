@@ -17,6 +17,13 @@ struct CommandLine {
     QString graphDir;    // optional: one Graphviz file per preset
 };
 
+// Has Qt match the scans' patterns without compiling them to machine code,
+// unless QT_ENABLE_REGEXP_JIT is set already. A run matches them against a few
+// hundred lines, fewer than it takes for the compilation to pay off: on the
+// sample tree it cost more than a tenth of the whole run. Qt reads the setting
+// when it compiles the first pattern, so this must come before that.
+void matchPatternsWithoutJit();
+
 // Reads "--shaders-dir <path>", "--out <path>", "--depfile <path>" and
 // "--graph-dir <dir>" as pairs from the arguments after the program name; the
 // last occurrence wins and anything else is skipped with its neighbour. Returns

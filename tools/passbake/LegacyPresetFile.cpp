@@ -34,13 +34,32 @@ bool takeParameterList(QStringView line, QStringList &items)
     return true;
 }
 
+// False when the line's value cannot be a finite number: the key, the blanks
+// and the "=" before the value hold no double quote, so the value follows the
+// line's first one, and a number starts, after white space, with a digit, a
+// sign or a point. Paths, names and switches are most of the values.
+bool mayHoldNumber(QStringView line)
+{
+    const qsizetype quote = indexOfUnit(line, u'"');
+    if (quote < 0)
+        return false;
+    for (const QChar c : line.sliced(quote + 1)) {
+        if (c.isSpace())
+            continue;
+        const char16_t unit = c.unicode();
+        // Characters beyond ASCII are left to the conversion to judge.
+        return (unit >= u'0' && unit <= u'9') || unit == u'+' || unit == u'-' || unit == u'.' || unit >= 0x80;
+    }
+    return false;
+}
+
 // Sets the line's key to its value when the line is a value line whose value
 // is a finite number.
 void addValueOverride(QStringView line, QMap<QString, float> &values)
 {
     static const QRegularExpression kValueLine(QStringLiteral("^\\s*(\\w+)\\s*=\\s*\"([^\"]*)\""));
     // Blank and "#" comment lines are most of what is not a value line.
-    if (!startsWithAsciiWordCharacter(withoutLeadingBlanks(line)))
+    if (!startsWithAsciiWordCharacter(withoutLeadingBlanks(line)) || !mayHoldNumber(line))
         return;
     const QRegularExpressionMatch match = kValueLine.match(line);
     if (!match.hasMatch())

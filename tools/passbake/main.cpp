@@ -10,6 +10,8 @@
 
 int main(int argc, char *argv[])
 {
+    passbake::matchPatternsWithoutJit();
+
     // Read before the application object exists, which may take arguments it
     // recognises as its own out of argv.
     QStringList arguments;
