@@ -34,24 +34,32 @@ for mib in "${sizes[@]}"; do
   "$bin/passbake_measure" "$work/measure$mib" "$passbake" --shaders-dir "$work/tree$mib" --out "$work/out.h" >/dev/null
 done
 
+# Commands take turns in short rounds, and each median is taken over all
+# rounds together, so a machine that slows down or speeds up during the
+# measurement weighs on every command alike instead of on whichever ran then.
+# Usage: in_rounds <name> <rounds> <runs per round> <command>...
+in_rounds() {
+  local name=$1 rounds=$2 runs=$3
+  shift 3
+  for round in $(seq "$rounds"); do
+    hyperfine -N --warmup 1 --runs "$runs" --export-json "$work/$name-$round.json" "$@" >/dev/null
+  done
+  jq -s --argjson count $# \
+    '{results: [range($count) as $i | {median: ([.[].results[$i].times[]] | sort | .[length / 2 | floor])}]}' \
+    "$work/$name"-[0-9]*.json >"$work/$name.json"
+}
+
 echo "== (a) sample tree against the floor"
-# The two programs take turns in short rounds, and the median is taken over
-# all rounds together, so a machine that slows down or speeds up during the
-# measurement weighs on both alike instead of on whichever ran at the time.
-for round in $(seq 10); do
-  hyperfine -N --warmup 3 --runs 10 --export-json "$work/sample$round.json" \
-    "$passbake --shaders-dir shaders --out $work/out.h" \
-    "$bin/passbake_floor shaders $work/floor.h $header_bytes" >/dev/null
-done
-jq -s '{results: [range(2) as $i | {median: ([.[].results[$i].times[]] | sort | .[length / 2 | floor])}]}' \
-  "$work"/sample[0-9]*.json >"$work/sample.json"
+in_rounds sample 20 10 \
+  "$passbake --shaders-dir shaders --out $work/out.h" \
+  "$bin/passbake_floor shaders $work/floor.h $header_bytes"
 
 echo "== (b) padded trees"
 commands=()
 for mib in "${sizes[@]}"; do
   commands+=("$passbake --shaders-dir $work/tree$mib --out $work/out.h")
 done
-hyperfine -N --warmup 1 --runs 5 --export-json "$work/trees.json" "${commands[@]}"
+in_rounds trees 5 3 "${commands[@]}"
 
 echo "== (d) scans in-process"
 largest=$work/tree16/vulkan/components/crt-linearize.slang
@@ -91,6 +99,8 @@ for kind in slang glslp; do
   while read -r name; do
     scan=$(scan_time "$name")
     row "(d) ${name#*/} / QTextStream read" "$(ratio "$scan" "$text")" "<= 2" "$(verdict "$(ratio "$scan" "$text")" 2)"
-    row "    ${name#*/} / SourceLineReader read" "$(ratio "$scan" "$lines")" "<= 2" "$(verdict "$(ratio "$scan" "$lines")" 2)"
+    # The target is set against the QTextStream loop; the bare loop over the
+    # reader the scans use shows what the scanning itself adds.
+    row "    ${name#*/} / SourceLineReader read" "$(ratio "$scan" "$lines")" "" ""
   done < <(jq -r '.benchmarks[].run_name' "$work/scans.json" | grep "^$kind/" | grep -v "^$kind/read " | sort -u)
 done

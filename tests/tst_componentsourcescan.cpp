@@ -217,6 +217,8 @@ void TestComponentSourceScan::usedParamSlotIndices_data()
     QTest::newRow("several reads on a line, one index twice")
         << QByteArray("float x = pc.params[2] * pc.params[0] + pc.params[2];\nfloat y = pc.params[0];\n")
         << QList<int>{0, 2};
+    QTest::newRow("reads that fail before one that counts")
+        << QByteArray("x = pc.params[i] + pcpc.params[1] + pc.params [ 3 ] + pc.params[;\n") << QList<int>{3};
     QTest::newRow("other objects and members")
         << QByteArray("xpc.params[1]; pc_params[2]; pc.paramsX[3]; pc.Params[4]; PC.params[5];\n")
         << QList<int>();
@@ -333,6 +335,8 @@ void TestComponentSourceScan::unitSearch_data()
     QTest::newRow("matches everywhere") << QStringLiteral("//pc*/pc//*/pcpc/pc*//");
     QTest::newRow("first unit alone, no pair") << QStringLiteral("pppppppppppppppppp/");
     QTest::newRow("no match, two groups and a tail") << QStringLiteral("abcdefghijklmnopqrstu");
+    QTest::newRow("unit only in the last position") << QStringLiteral("abcdefghijklmnopq/");
+    QTest::newRow("pair only at the end, no unit") << QStringLiteral("abcdefghijklmnopc");
     QTest::newRow("non-ASCII around matches") << QStringLiteral("é/ü€pc𝄞*/ßpcé/");
 }
 
@@ -355,6 +359,11 @@ void TestComponentSourceScan::unitSearch()
         }
         QCOMPARE(passbake::indexOfEitherUnit(view, u'/', u'*', from),
                  plainSearch(from, 0, [&](qsizetype i) { return view[i] == u'/' || view[i] == u'*'; }));
+        if (from == 0) {
+            const bool holds = plainSearch(0, 0, [&](qsizetype i) { return view[i] == u'/'; }) >= 0
+                || plainSearch(0, 1, [&](qsizetype i) { return view[i] == u'p' && view[i + 1] == u'c'; }) >= 0;
+            QCOMPARE(passbake::holdsUnitOrPair(view, u'/', u'p', u'c'), holds);
+        }
         for (const char16_t first : {u'p', u'*'}) {
             const char16_t second = first == u'p' ? u'c' : u'/';
             QCOMPARE(passbake::indexOfUnitPair(view, first, second, from),

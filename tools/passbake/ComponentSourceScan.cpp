@@ -29,16 +29,22 @@ QStringView memberAfterPc(QStringView code, qsizetype at)
 }
 
 // Every token pattern reads "pc", white space, '.', white space and then the
-// member's name, and every character \s matches is a blank here, so code in
-// which no "pc" is followed that way by a name starting with member cannot
-// match and is settled without the pattern.
+// member's name, and every character \s matches is a blank here. So a read of
+// the member can only start at a "pc" followed that way by a name starting
+// with member: the position of the first such "pc" at or after from, or -1.
+qsizetype nextPossibleRead(QStringView code, QStringView member, qsizetype from = 0)
+{
+    for (qsizetype at = indexOfPc(code, from); at >= 0; at = indexOfPc(code, at + 2)) {
+        if (memberAfterPc(code, at).startsWith(member))
+            return at;
+    }
+    return -1;
+}
+
+// Code without a possible read is settled without the pattern.
 bool mayReadMember(QStringView code, QStringView member)
 {
-    for (qsizetype at = indexOfPc(code); at >= 0; at = indexOfPc(code, at + 2)) {
-        if (memberAfterPc(code, at).startsWith(member))
-            return true;
-    }
-    return false;
+    return nextPossibleRead(code, member) >= 0;
 }
 
 bool startsAsDirective(QStringView line)
@@ -179,6 +185,15 @@ public:
         return hasNonSpace(code) ? code : QStringView();
     }
 
+    // True when the line can matter to a scan: a directive and a comment
+    // start with '/', and a member read with "pc". Any other line, read while
+    // no block comment is open, leaves the stripper as it was and is code
+    // that reads no member.
+    bool mayMatter(QStringView line) const
+    {
+        return m_inBlockComment || holdsUnitOrPair(line, u'/', u'p', u'c');
+    }
+
 private:
     bool m_inBlockComment = false;
     QString m_joined;
@@ -213,16 +228,18 @@ void addParamSlotIndices(QStringView code, QSet<int> &indices)
 {
     static const QRegularExpression kParamsIndex(QStringLiteral("\\bpc\\s*\\.\\s*params\\s*\\[\\s*(\\d+)\\s*\\]"));
     // Matches left to right, each search starting where the last match ended,
-    // as a global match does; the rest of a line that cannot hold another read
-    // ends the line without one more failing search.
-    qsizetype from = 0;
-    while (mayReadMember(code.sliced(from), u"params")) {
-        const QRegularExpressionMatch match = kParamsIndex.match(code, from);
-        if (!match.hasMatch())
-            break;
+    // as a global match does. A match starts at a possible read, so the pattern
+    // is tried only there, anchored, and the positions between are passed over.
+    for (qsizetype at = nextPossibleRead(code, u"params"); at >= 0;) {
+        const QRegularExpressionMatch match =
+            kParamsIndex.match(code, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!match.hasMatch()) {
+            at = nextPossibleRead(code, u"params", at + 2);
+            continue;
+        }
         // toInt gives 0 for an index that overflows int, and 0 is what counts then.
         indices.insert(match.capturedView(1).toInt());
-        from = match.capturedEnd(0);
+        at = nextPossibleRead(code, u"params", match.capturedEnd(0));
     }
 }
 
@@ -315,6 +332,8 @@ ComponentSourceFacts scanComponentSource(const QString &path)
     ComponentSourceFacts facts;
     CommentStripper stripper;
     forEachSourceLine(path, [&](QStringView line) {
+        if (!stripper.mayMatter(line))
+            return true;
         if (startsAsDirective(line)) {
             addInputName(line, facts.aliasInputs);
             addParamName(line, facts.parameterIds);

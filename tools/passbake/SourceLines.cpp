@@ -115,6 +115,18 @@ qsizetype indexOfUnitPair(QStringView text, char16_t first, char16_t second, qsi
         [first, second](const char16_t *at) { return at[0] == first && at[1] == second; });
 }
 
+bool holdsUnitOrPair(QStringView text, char16_t unit, char16_t first, char16_t second)
+{
+    // The last position starts no pair, so it is tested for unit on its own.
+    const qsizetype found = firstMatchingPosition(
+        text, 0, 1,
+        [=](const char16_t *group) {
+            return groupMatchBits(group, unit) | (groupMatchBits(group, first) & groupMatchBits(group + 1, second));
+        },
+        [=](const char16_t *at) { return at[0] == unit || (at[0] == first && at[1] == second); });
+    return found >= 0 || (!text.isEmpty() && text.back() == unit);
+}
+
 SourceLineReader::SourceLineReader(const QString &path)
     : m_file(path)
 {

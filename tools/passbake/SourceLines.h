@@ -64,6 +64,10 @@ qsizetype indexOfEitherUnit(QStringView text, char16_t one, char16_t other, qsiz
 // alone costs no more than one without it.
 qsizetype indexOfUnitPair(QStringView text, char16_t first, char16_t second, qsizetype from = 0);
 
+// True when text holds unit anywhere or first directly followed by second,
+// found in one pass.
+bool holdsUnitOrPair(QStringView text, char16_t unit, char16_t first, char16_t second);
+
 // The line from its first character that is neither a control character nor a
 // space. Every character the patterns' \s matches is one of those, so a line
 // whose rest does not start as a pattern requires can be passed over without it.
