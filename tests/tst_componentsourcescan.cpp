@@ -66,6 +66,10 @@ void TestComponentSourceScan::slangComponentPath_data()
                               << QStringLiteral("shaders/vulkan/components/rewind-noise.slang");
     QTest::newRow("trailing slash") << QStringLiteral("/opt/app/shaders/") << QStringLiteral("stock")
                                     << QStringLiteral("/opt/app/shaders/vulkan/components/stock.slang");
+    QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("stock")
+                          << QStringLiteral("/vulkan/components/stock.slang");
+    QTest::newRow("empty, the working directory") << QString() << QStringLiteral("stock")
+                                                  << QStringLiteral("./vulkan/components/stock.slang");
 }
 
 void TestComponentSourceScan::slangComponentPath()
@@ -74,6 +78,11 @@ void TestComponentSourceScan::slangComponentPath()
     QFETCH(QString, component);
     QFETCH(QString, expected);
     QCOMPARE(passbake::slangComponentPath(shadersDir, component), expected);
+    // The compiler builds its paths from the components directory found once.
+    const QString componentsDir = passbake::componentsDirectory(shadersDir);
+    QCOMPARE(passbake::slangSourcePath(componentsDir, component), expected);
+    QCOMPARE(passbake::fragmentSourcePath(componentsDir, component),
+             expected.chopped(int(qstrlen(".slang"))) + QStringLiteral(".frag"));
 }
 
 void TestComponentSourceScan::strippedCodeLines_data()

@@ -266,25 +266,34 @@ QStringList directiveNames(const QString &path, NameAdder addName)
     return names;
 }
 
-QString componentPath(const QString &shadersDir, const QString &component, QLatin1String extension)
+QString sourcePathIn(const QString &componentsDir, const QString &component, QLatin1String extension)
 {
-    const QLatin1String directory("vulkan/components/");
-    QString name;
-    name.reserve(directory.size() + component.size() + extension.size());
-    name.append(directory).append(component).append(extension);
-    return QDir(shadersDir).filePath(name);
+    QString path;
+    path.reserve(componentsDir.size() + 1 + component.size() + extension.size());
+    path.append(componentsDir).append(u'/').append(component).append(extension);
+    return path;
 }
 
 } // namespace
 
-QString slangComponentPath(const QString &shadersDir, const QString &component)
+QString componentsDirectory(const QString &shadersDir)
 {
-    return componentPath(shadersDir, component, QLatin1String(".slang"));
+    return QDir(shadersDir).filePath(QStringLiteral("vulkan/components"));
 }
 
-QString fragmentComponentPath(const QString &shadersDir, const QString &component)
+QString slangSourcePath(const QString &componentsDir, const QString &component)
 {
-    return componentPath(shadersDir, component, QLatin1String(".frag"));
+    return sourcePathIn(componentsDir, component, QLatin1String(".slang"));
+}
+
+QString fragmentSourcePath(const QString &componentsDir, const QString &component)
+{
+    return sourcePathIn(componentsDir, component, QLatin1String(".frag"));
+}
+
+QString slangComponentPath(const QString &shadersDir, const QString &component)
+{
+    return slangSourcePath(componentsDirectory(shadersDir), component);
 }
 
 QStringList strippedCodeLines(const QString &path)

@@ -10,12 +10,17 @@
 // file that cannot be opened reads as empty, and callers test existence first.
 namespace passbake {
 
+// "vulkan/components" inside the shaders directory, where the components' sources lie.
+QString componentsDirectory(const QString &shadersDir);
+
+// "<component>.slang" and "<component>.frag" inside the components directory.
+// A caller that builds many paths finds the directory once. A fragment-only
+// component's ".frag" source is tested for existence and never read.
+QString slangSourcePath(const QString &componentsDir, const QString &component);
+QString fragmentSourcePath(const QString &componentsDir, const QString &component);
+
 // "vulkan/components/<component>.slang" inside the shaders directory.
 QString slangComponentPath(const QString &shadersDir, const QString &component);
-
-// "vulkan/components/<component>.frag" inside the shaders directory: the source
-// of a fragment-only component, which is tested for existence and never read.
-QString fragmentComponentPath(const QString &shadersDir, const QString &component);
 
 // The file's code lines with // and /* */ comments removed; lines left blank are dropped.
 QStringList strippedCodeLines(const QString &path);

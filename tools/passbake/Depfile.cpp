@@ -25,10 +25,11 @@ void appendOnce(const QString &path, QStringList &inputs)
 // The same choice the compiler makes: the Slang source wins over a fragment-only one.
 void appendPassSources(const QString &shadersDir, const PresetDecl &preset, QStringList &inputs)
 {
+    const QString componentsDir = componentsDirectory(shadersDir);
     for (int p = 0; p < preset.passCount; ++p) {
         const QString component = QString::fromLatin1(preset.passes[p].component);
-        const QString slangPath = slangComponentPath(shadersDir, component);
-        const QString fragPath = fragmentComponentPath(shadersDir, component);
+        const QString slangPath = slangSourcePath(componentsDir, component);
+        const QString fragPath = fragmentSourcePath(componentsDir, component);
         if (QFile::exists(slangPath))
             appendOnce(slangPath, inputs);
         else if (QFile::exists(fragPath))

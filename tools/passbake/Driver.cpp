@@ -35,8 +35,9 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &commandLine)
 bool presetUsesFrameCount(const QString &shadersDir, const FirstPartyPresetSource::PresetDecl &preset,
                           ComponentSourceCache &sources)
 {
+    const QString componentsDir = componentsDirectory(shadersDir);
     for (int p = 0; p < preset.passCount; ++p) {
-        const QString path = slangComponentPath(shadersDir, QString::fromLatin1(preset.passes[p].component));
+        const QString path = slangSourcePath(componentsDir, QString::fromLatin1(preset.passes[p].component));
         if (sources.status(path).exists && sources.facts(path).usesFrameCount)
             return true;
     }

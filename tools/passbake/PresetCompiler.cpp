@@ -149,10 +149,10 @@ Pass boostPass(int lastDeclaredPassIndex)
 }
 
 // Locates the pass's source: a Slang file, else a fragment-only ".frag" file.
-bool findPassSource(const QString &shadersDir, const PresetDecl &preset, const PassDecl &decl, int passIndex,
+bool findPassSource(const QString &componentsDir, const PresetDecl &preset, const PassDecl &decl, int passIndex,
                     const QString &component, ComponentSourceCache &sources, QString &slangPath, bool &isSlangPass)
 {
-    slangPath = slangComponentPath(shadersDir, component);
+    slangPath = slangSourcePath(componentsDir, component);
     const SourceFileStatus &slang = sources.status(slangPath);
     isSlangPass = slang.exists;
     if (isSlangPass) {
@@ -164,7 +164,7 @@ bool findPassSource(const QString &shadersDir, const PresetDecl &preset, const P
                      passIndex, decl.component, qPrintable(slangPath));
         return false;
     }
-    if (sources.status(fragmentComponentPath(shadersDir, component)).exists)
+    if (sources.status(fragmentSourcePath(componentsDir, component)).exists)
         return true;
     std::fprintf(stderr, "passbake: preset '%s' pass %d ('%s') has no shaders/vulkan/components source\n",
                  preset.name, passIndex, decl.component);
@@ -173,7 +173,7 @@ bool findPassSource(const QString &shadersDir, const PresetDecl &preset, const P
 
 // What one preset's passes share while they are built.
 struct PresetContext {
-    const QString &shadersDir;
+    const QString componentsDir;
     const PresetDecl &preset;
     ComponentSourceCache &sources;
     const QSet<QString> metadataPool;
@@ -194,7 +194,7 @@ bool buildPass(const PresetContext &context, int passIndex, const AliasTable &al
 
     QString slangPath;
     bool isSlangPass = false;
-    if (!findPassSource(context.shadersDir, preset, decl, passIndex, component, context.sources, slangPath,
+    if (!findPassSource(context.componentsDir, preset, decl, passIndex, component, context.sources, slangPath,
                         isSlangPass))
         return false;
     const ComponentSourceFacts *slangFacts = isSlangPass ? &context.sources.facts(slangPath) : nullptr;
@@ -266,7 +266,7 @@ bool compilePreset(const QString &shadersDir, const PresetDecl &preset, Componen
     graph = VulkanRenderGraph();
     graph.presetQrcPath = QStringLiteral(":/shaders/%1.%2")
                               .arg(QString::fromLatin1(preset.name), QString::fromLatin1(preset.extension));
-    const PresetContext context{shadersDir, preset, sources, presetMetadataPool(preset),
+    const PresetContext context{componentsDirectory(shadersDir), preset, sources, presetMetadataPool(preset),
                                 declaredFeedbackPassIndex(preset)};
     graph.feedbackPassIndex = context.declaredFeedback;
 
