@@ -246,6 +246,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("the frame-counter scan matches the plain reading");
     if (passbake::sourceReadsHdrOutputActive(path) != readsMember(stripped, {QStringLiteral("hdrOutputActive")}))
         fail("the HDR scan matches the plain reading");
+    const passbake::ComponentSourceFacts facts = passbake::scanComponentSource(path);
+    if (facts.aliasInputs != passbake::declaredAliasInputs(path)
+        || facts.parameterIds != passbake::declaredParameterIds(path) || facts.slotIndices != indices
+        || facts.usesFrameCount != frame || facts.readsHdrOutputActive != passbake::sourceReadsHdrOutputActive(path))
+        fail("the one-pass scan finds what the five scans find");
     checkAcrossBlockBoundary(data, size);
     return 0;
 }

@@ -52,6 +52,8 @@ private slots:
     void noContent();
     void unitSearch_data();
     void unitSearch();
+    void onePassScan_data();
+    void onePassScan();
 };
 
 void TestComponentSourceScan::slangComponentPath_data()
@@ -379,6 +381,39 @@ void TestComponentSourceScan::unitSearch()
                      plainSearch(from, 1, [&](qsizetype i) { return view[i] == first && view[i + 1] == second; }));
         }
     }
+}
+
+// The run reads each source once for all five scans and passes over lines
+// with neither '/' nor "pc" after one search; it must find what the five scans
+// find on their own.
+void TestComponentSourceScan::onePassScan_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("directives and reads")
+        << QByteArray("//! input Original\n//! param gamma\n  //! param mask\nfloat a = pc.params[1];\n"
+                      "uint f = pc.frameCount; // pc.hdrOutputActive\nfloat b = pc . params [ 0 ];\n");
+    QTest::newRow("reads inside a block comment over lines without a slash")
+        << QByteArray("/* begin\nfloat a = pc.params[4];\nuint f = pc.frameCount;\nend */ float b = pc.params[2];\n");
+    QTest::newRow("a read joined across an empty comment")
+        << QByteArray("float a = p/**/c.params[3];\nuint h = pc/**/.hdrOutputActive;\n");
+    QTest::newRow("comment closed, then plain code")
+        << QByteArray("/* a\n b */\nfloat x = 1.0;\nfloat y = pc.params[5];\n");
+    QTest::newRow("CRLF and a lone CR")
+        << QByteArray("//! param a\r\nfloat a = pc.params[0];\r/* x\r\npc.params[9] */\r\n");
+    QTest::newRow("no slash and no pc anywhere") << QByteArray("float a = 1.0;\n\n\treturn a;\n");
+}
+
+void TestComponentSourceScan::onePassScan()
+{
+    QFETCH(QByteArray, content);
+    const QString path = writeSource(content);
+    const passbake::ComponentSourceFacts facts = passbake::scanComponentSource(path);
+    QCOMPARE(facts.aliasInputs, passbake::declaredAliasInputs(path));
+    QCOMPARE(facts.parameterIds, passbake::declaredParameterIds(path));
+    QCOMPARE(sorted(facts.slotIndices), sorted(passbake::usedParamSlotIndices(path)));
+    QCOMPARE(facts.usesFrameCount, passbake::sourceUsesFrameCount(path));
+    QCOMPARE(facts.readsHdrOutputActive, passbake::sourceReadsHdrOutputActive(path));
 }
 
 QTEST_APPLESS_MAIN(TestComponentSourceScan)

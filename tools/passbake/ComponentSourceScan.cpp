@@ -185,19 +185,18 @@ public:
         return hasNonSpace(code) ? code : QStringView();
     }
 
-    // True when the line can matter to a scan: a directive and a comment
-    // start with '/', and a member read with "pc". Any other line, read while
-    // no block comment is open, leaves the stripper as it was and is code
-    // that reads no member.
-    bool mayMatter(QStringView line) const
-    {
-        return m_inBlockComment || holdsUnitOrPair(line, u'/', u'p', u'c');
-    }
-
 private:
     bool m_inBlockComment = false;
     QString m_joined;
 };
+
+// A directive and the start or end of a comment hold '/', and a member read
+// holds "pc". A line with neither is code that reads no member or lies wholly
+// in a block comment, and leaves the comment state as it was: no scan needs it.
+bool mayMatterToScans(QStringView line)
+{
+    return holdsUnitOrPair(line, u'/', u'p', u'c');
+}
 
 // Calls onCodeLine with the code of every line that has any, in file order,
 // until onCodeLine returns false. The view is valid only during the call.
@@ -341,7 +340,7 @@ ComponentSourceFacts scanComponentSource(const QString &path)
     ComponentSourceFacts facts;
     CommentStripper stripper;
     forEachSourceLine(path, [&](QStringView line) {
-        if (!stripper.mayMatter(line))
+        if (!mayMatterToScans(line))
             return true;
         if (startsAsDirective(line)) {
             addInputName(line, facts.aliasInputs);
