@@ -20,7 +20,7 @@ struct CommandLine {
 // Has Qt match the scans' patterns without compiling them to machine code,
 // unless QT_ENABLE_REGEXP_JIT is set already. A run matches them against a few
 // hundred lines, fewer than it takes for the compilation to pay off: on the
-// sample tree it cost more than a tenth of the whole run. Qt reads the setting
+// sample tree it took a sixth of the run's instructions. Qt reads the setting
 // when it compiles the first pattern, so this must come before that.
 void matchPatternsWithoutJit();
 
