@@ -47,6 +47,7 @@ private slots:
     void runWritesDepfileAfterHeader();
     void failedRunWritesNeitherFile();
     void unwritableDepfileFailsTheRun();
+    void depfileTargetNamesTheGivenPath();
 };
 
 void DepfileTest::escape_data()
@@ -90,9 +91,13 @@ void DepfileTest::textWithoutInputs()
 
 void DepfileTest::sampleTreeInputsAreItsShaderFiles()
 {
-    // The sample tree holds exactly the files the catalogue reads, its README aside.
+    // The sample tree holds exactly the files the catalogue reads, its README
+    // aside; the two directories that hold them come last.
     const QString dir = testsupport::sampleShadersDir();
-    const QStringList inputs = passbake::manifestInputs(dir);
+    QStringList inputs = passbake::manifestInputs(dir);
+    QVERIFY(inputs.size() > 2);
+    QCOMPARE(inputs.takeLast(), dir);
+    QCOMPARE(inputs.takeLast(), QDir(dir).filePath(QStringLiteral("vulkan/components")));
     QSet<QString> expected = filesUnder(dir);
     expected.remove(QDir(dir).filePath(QStringLiteral("README.md")));
     QCOMPARE(QSet<QString>(inputs.cbegin(), inputs.cend()), expected);
@@ -209,6 +214,24 @@ void DepfileTest::unwritableDepfileFailsTheRun()
     QCOMPARE(result.standardError, "passbake: failed to write '" + depPath.toLocal8Bit() + "'\n");
     QVERIFY(QFile::exists(outPath)); // the header comes first and stands
     QVERIFY(!QFile::exists(depPath));
+}
+
+void DepfileTest::depfileTargetNamesTheGivenPath()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString outPath = dir.filePath(QStringLiteral("Manifest.h"));
+    const QString depPath = dir.filePath(QStringLiteral("Manifest.d"));
+    const testsupport::RunResult result = runPassbake(
+        {QStringLiteral("--shaders-dir"), testsupport::sampleShadersDir(), QStringLiteral("--out"), outPath,
+         QStringLiteral("--depfile-target"), QStringLiteral("stamp dir/manifest.stamp"), QStringLiteral("--depfile"),
+         depPath});
+    QVERIFY(result.finished);
+    QCOMPARE(result.standardError, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    const QByteArray depfile = readFile(depPath);
+    QVERIFY2(depfile.startsWith("stamp\\ dir/manifest.stamp: \\\n  "), depfile.left(80).constData());
+    QCOMPARE(readFile(outPath), readFile(QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/golden/RenderGraphManifest.h")));
 }
 
 QTEST_GUILESS_MAIN(DepfileTest)

@@ -48,6 +48,10 @@ QStringList manifestInputs(const QString &shadersDir)
         if (std::strcmp(preset.extension, "glslp") == 0 && QFile::exists(legacyPath))
             appendOnce(legacyPath, inputs);
     }
+    // A source added to either directory, or removed from it, changes the
+    // directory, so the build reruns the tool even when no listed file changed.
+    inputs.append(componentsDirectory(shadersDir));
+    inputs.append(shadersDir);
     return inputs;
 }
 
@@ -91,7 +95,9 @@ bool writeRequestedDepfile(const CommandLine &commandLine)
 {
     if (commandLine.depfilePath.isEmpty())
         return true;
-    return writeDepfile(commandLine.depfilePath, commandLine.outputPath, manifestInputs(commandLine.shadersDir));
+    const QString target =
+        commandLine.depfileTarget.isEmpty() ? commandLine.outputPath : commandLine.depfileTarget;
+    return writeDepfile(commandLine.depfilePath, target, manifestInputs(commandLine.shadersDir));
 }
 
 } // namespace passbake

@@ -11,8 +11,9 @@ namespace passbake {
 
 // Every existing file a run over the catalogue reads or tests, in first-seen
 // order without repeats: per preset in table order, each pass's .slang source,
-// else its .frag source, then the preset's .glslp file when it has one on disk.
-// Paths are formed under shadersDir as given.
+// else its .frag source, then the preset's .glslp file when it has one on disk;
+// then the components directory and the shaders directory, whose entries
+// decide which files those are. Paths are formed under shadersDir as given.
 QStringList manifestInputs(const QString &shadersDir);
 
 // The path as GNU Make and Ninja read it back: "$" doubled, a space or "#"

@@ -26,6 +26,8 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &commandLine)
             commandLine.outputPath = arguments.at(i + 1);
         else if (option == QLatin1String("--depfile"))
             commandLine.depfilePath = arguments.at(i + 1);
+        else if (option == QLatin1String("--depfile-target"))
+            commandLine.depfileTarget = arguments.at(i + 1);
         else if (option == QLatin1String("--graph-dir"))
             commandLine.graphDir = arguments.at(i + 1);
     }

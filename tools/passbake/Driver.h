@@ -13,7 +13,8 @@ namespace passbake {
 struct CommandLine {
     QString shadersDir;
     QString outputPath;
-    QString depfilePath; // optional: a Make-syntax depfile written after the header
+    QString depfilePath;   // optional: a Make-syntax depfile written after the header
+    QString depfileTarget; // the depfile's target; the output path when not given
     QString graphDir;    // optional: one Graphviz file per preset
 };
 
@@ -24,8 +25,8 @@ struct CommandLine {
 // when it compiles the first pattern, so this must come before that.
 void matchPatternsWithoutJit();
 
-// Reads "--shaders-dir <path>", "--out <path>", "--depfile <path>" and
-// "--graph-dir <dir>" as pairs from the arguments after the program name; the
+// Reads "--shaders-dir <path>", "--out <path>", "--depfile <path>",
+// "--depfile-target <path>" and "--graph-dir <dir>" as pairs from the arguments after the program name; the
 // last occurrence wins and anything else is skipped with its neighbour. Returns
 // false when the shaders directory or the output path is missing or empty.
 bool parseCommandLine(const QStringList &arguments, CommandLine &commandLine);
