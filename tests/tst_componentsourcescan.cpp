@@ -408,7 +408,8 @@ void TestComponentSourceScan::onePassScan()
 {
     QFETCH(QByteArray, content);
     const QString path = writeSource(content);
-    const passbake::ComponentSourceFacts facts = passbake::scanComponentSource(path);
+    passbake::ComponentSourceFacts facts;
+    QVERIFY(passbake::scanComponentSource(path, facts));
     QCOMPARE(facts.aliasInputs, passbake::declaredAliasInputs(path));
     QCOMPARE(facts.parameterIds, passbake::declaredParameterIds(path));
     QCOMPARE(sorted(facts.slotIndices), sorted(passbake::usedParamSlotIndices(path)));

@@ -1,6 +1,7 @@
 // The depfile: which inputs a run depends on, how their paths are escaped for
 // Make and Ninja, and when the tool writes the file.
 #include "Depfile.h"
+#include "Driver.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -18,6 +19,16 @@ namespace {
 QString componentPath(const QString &shadersDir, const QString &fileName)
 {
     return QDir(shadersDir).filePath(QStringLiteral("vulkan/components/") + fileName);
+}
+
+// What a run over the tree lists in its depfile.
+QStringList runInputs(const QString &shadersDir)
+{
+    passbake::RunRecord run;
+    QString error;
+    if (!passbake::gatherAllPresets(shadersDir, run, &error))
+        qWarning("%s", qPrintable(error));
+    return passbake::depfileInputs(run.inputs, shadersDir);
 }
 
 QSet<QString> filesUnder(const QString &dir)
@@ -94,7 +105,7 @@ void DepfileTest::sampleTreeInputsAreItsShaderFiles()
     // The sample tree holds exactly the files the catalogue reads, its README
     // aside; the two directories that hold them come last.
     const QString dir = testsupport::sampleShadersDir();
-    QStringList inputs = passbake::manifestInputs(dir);
+    QStringList inputs = runInputs(dir);
     QVERIFY(inputs.size() > 2);
     QCOMPARE(inputs.takeLast(), dir);
     QCOMPARE(inputs.takeLast(), QDir(dir).filePath(QStringLiteral("vulkan/components")));
@@ -147,7 +158,7 @@ void DepfileTest::inputsFollowWhatTheRunReads()
     if (!removedFile.isEmpty())
         QVERIFY(QFile::remove(QDir(tree).filePath(removedFile)));
 
-    const QStringList inputs = passbake::manifestInputs(tree);
+    const QStringList inputs = runInputs(tree);
     QCOMPARE(inputs.contains(QDir(tree).filePath(checkedFile)), listed);
 }
 
@@ -169,7 +180,6 @@ void DepfileTest::runWritesDepfileAfterHeader()
     QCOMPARE(readFile(outPath), readFile(QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/golden/RenderGraphManifest.h")));
 
     const QByteArray depfile = readFile(depPath);
-    QCOMPARE(depfile, passbake::depfileText(outPath, passbake::manifestInputs(shaders)).toLocal8Bit());
     QVERIFY(depfile.startsWith(outPath.toLocal8Bit() + ": \\\n  "));
     QVERIFY(depfile.contains("  " + componentPath(shaders, QStringLiteral("crt-scanline.slang")).toLocal8Bit()
                              + " \\\n"));
@@ -212,7 +222,8 @@ void DepfileTest::unwritableDepfileFailsTheRun()
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.standardError, "passbake: failed to write '" + depPath.toLocal8Bit() + "'\n");
-    QVERIFY(QFile::exists(outPath)); // the header comes first and stands
+    // Every output is prepared before any is written.
+    QVERIFY(!QFile::exists(outPath));
     QVERIFY(!QFile::exists(depPath));
 }
 

@@ -1,5 +1,6 @@
 #include "EmittedPreset.h"
 #include "GraphvizWriter.h"
+#include "RunOutputs.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -81,15 +82,19 @@ QStringList entriesOf(const QString &dirPath)
     return QDir(dirPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-bool writeCapturingStderr(const QString &graphDir, const QList<EmittedPreset> &presets, QByteArray &err)
+// The run's output step asked for pictures, its header written elsewhere; err
+// is the returned message as the tool prints it.
+bool writePictures(const QString &graphDir, const QList<EmittedPreset> &presets, QByteArray &err)
 {
-    QByteArray out;
-    bool written = false;
-    {
-        testsupport::OutputCapture capture;
-        written = passbake::writePresetGraphs(graphDir, presets);
-        capture.finish(out, err);
-    }
+    QTemporaryDir headerDir;
+    passbake::CommandLine commandLine;
+    commandLine.outputPath = headerDir.filePath(QStringLiteral("RenderGraphManifest.h"));
+    commandLine.graphDir = graphDir;
+    passbake::RunRecord run;
+    run.presets = presets;
+    QString error;
+    const bool written = passbake::writeRunOutputs(commandLine, run, &error);
+    err = error.isEmpty() ? QByteArray() : error.toLocal8Bit() + '\n';
     return written;
 }
 
@@ -218,7 +223,7 @@ void GraphvizWriterTest::writesOneFilePerPresetIntoNewDirectory()
     const QList<EmittedPreset> presets = {tinyRig(), onePassPreset(QStringLiteral("a-b"))};
 
     QByteArray err;
-    QVERIFY(writeCapturingStderr(graphDir, presets, err));
+    QVERIFY(writePictures(graphDir, presets, err));
     QCOMPARE(err, QByteArray());
     QCOMPARE(entriesOf(graphDir), (QStringList{QStringLiteral("a-b.dot"), QStringLiteral("tiny \"rig\".dot")}));
     QCOMPARE(testsupport::readFile(graphDir + QStringLiteral("/tiny \"rig\".dot")), m_tinyRigDot);
@@ -233,7 +238,7 @@ void GraphvizWriterTest::existingFileIsReplacedWhole()
     QVERIFY(testsupport::writeFile(path, QByteArray(4096, 'x')));
 
     QByteArray err;
-    QVERIFY(writeCapturingStderr(dir.path(), {tinyRig()}, err));
+    QVERIFY(writePictures(dir.path(), {tinyRig()}, err));
     QCOMPARE(err, QByteArray());
     QCOMPARE(testsupport::readFile(path), m_tinyRigDot);
     QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("tiny \"rig\".dot")});
@@ -250,7 +255,7 @@ void GraphvizWriterTest::failedFileCommitsNone()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("second.dot")));
 
     QByteArray err;
-    QVERIFY(!writeCapturingStderr(dir.path(), {onePassPreset(QStringLiteral("first")),
+    QVERIFY(!writePictures(dir.path(), {onePassPreset(QStringLiteral("first")),
                                                onePassPreset(QStringLiteral("second")),
                                                onePassPreset(QStringLiteral("third"))},
                                   err));
@@ -268,7 +273,7 @@ void GraphvizWriterTest::directoryThatCannotBeCreated()
     const QString graphDir = blocker + QStringLiteral("/graphs");
 
     QByteArray err;
-    QVERIFY(!writeCapturingStderr(graphDir, {onePassPreset(QStringLiteral("a"))}, err));
+    QVERIFY(!writePictures(graphDir, {onePassPreset(QStringLiteral("a"))}, err));
     QCOMPARE(err, "passbake: failed to create '" + graphDir.toLocal8Bit() + "'\n");
     QCOMPARE(testsupport::readFile(blocker), QByteArray("not a directory\n"));
 }

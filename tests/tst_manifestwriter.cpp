@@ -2,6 +2,7 @@
 #include "EmittedPreset.h"
 #include "FirstPartyPresets.h"
 #include "ManifestWriter.h"
+#include "RunOutputs.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -19,6 +20,16 @@ using Format = VulkanRenderGraph::Format;
 using ScaleSource = VulkanRenderGraph::ScaleSource;
 
 namespace {
+
+// The run's output step with nothing asked for but the header.
+bool writeHeader(const QString &path, const QList<EmittedPreset> &presets, QString *error)
+{
+    passbake::CommandLine commandLine;
+    commandLine.outputPath = path;
+    passbake::RunRecord run;
+    run.presets = presets;
+    return passbake::writeRunOutputs(commandLine, run, error);
+}
 
 const QString kTailClose = QStringLiteral("};\n\n}  // namespace RenderGraphManifestData\n");
 
@@ -294,18 +305,12 @@ void ManifestWriterTest::stockPresetFromCatalogue()
                                    "}\n"));
 
     EmittedPreset emitted;
-    QByteArray out;
-    QByteArray err;
-    bool gathered = false;
-    {
-        testsupport::OutputCapture capture;
-        passbake::ComponentSourceCache sources;
-        gathered = passbake::gatherPreset(shaders.path(), decl, sources, emitted);
-        capture.finish(out, err);
-    }
-    QCOMPARE(err, QByteArray());
-    QCOMPARE(out, QByteArray()); // "glsl" preset: no legacy file, so no retired notice
-    QVERIFY(gathered);
+    QString error;
+    QStringList notices;
+    passbake::SourceCache sources;
+    QVERIFY(passbake::gatherPreset(shaders.path(), decl, sources, emitted, notices, &error));
+    QCOMPARE(error, QString());
+    QCOMPARE(notices, QStringList()); // "glsl" preset: no legacy file, so no retired notice
 
     const QString expected = m_prologue + m_stockBlock + presetTable({QStringLiteral("stock")});
     const QString text = passbake::manifestText({emitted});
@@ -314,7 +319,7 @@ void ManifestWriterTest::stockPresetFromCatalogue()
     QTemporaryDir outDir;
     QVERIFY(outDir.isValid());
     const QString outPath = outDir.filePath(QStringLiteral("RenderGraphManifestData.h"));
-    QVERIFY(passbake::writeManifest(outPath, {emitted}));
+    QVERIFY(writeHeader(outPath, {emitted}, &error));
     QCOMPARE(testsupport::readFile(outPath), expected.toUtf8());
 }
 
@@ -381,17 +386,9 @@ void ManifestWriterTest::writtenFileIsTheTextAsUtf8()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("out.h"));
-    QByteArray out;
-    QByteArray err;
-    bool written = false;
-    {
-        testsupport::OutputCapture capture;
-        written = passbake::writeManifest(path, presets);
-        capture.finish(out, err);
-    }
-    QVERIFY(written);
-    QCOMPARE(out, QByteArray());
-    QCOMPARE(err, QByteArray());
+    QString error;
+    QVERIFY(writeHeader(path, presets, &error));
+    QCOMPARE(error, QString());
 
     const QByteArray bytes = testsupport::readFile(path);
     QCOMPARE(bytes, passbake::manifestText(presets).toUtf8());
@@ -415,7 +412,8 @@ void ManifestWriterTest::longerExistingFileIsReplacedWhole()
         old += "static const int kLeftover = 1; // tail of the previous run\n";
     QVERIFY(testsupport::writeFile(path, old));
 
-    QVERIFY(passbake::writeManifest(path, presets));
+    QString error;
+    QVERIFY(writeHeader(path, presets, &error));
     const QByteArray bytes = testsupport::readFile(path);
     QCOMPARE(bytes.size(), expected.size());
     QCOMPARE(bytes, expected);
@@ -428,17 +426,9 @@ void ManifestWriterTest::missingDirectoryFailsAndCreatesNothing()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("missing/deeper/out.h"));
 
-    QByteArray out;
-    QByteArray err;
-    bool written = true;
-    {
-        testsupport::OutputCapture capture;
-        written = passbake::writeManifest(path, {zetaPreset(), abcPreset()});
-        capture.finish(out, err);
-    }
-    QVERIFY(!written);
-    QCOMPARE(err, "passbake: failed to open '" + path.toLocal8Bit() + "' for writing\n");
-    QCOMPARE(out, QByteArray());
+    QString error;
+    QVERIFY(!writeHeader(path, {zetaPreset(), abcPreset()}, &error));
+    QCOMPARE(error, QStringLiteral("passbake: failed to open '%1' for writing").arg(path));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(entriesOf(dir.path()), QStringList());
 }
@@ -495,17 +485,9 @@ void ManifestWriterTest::nonFiniteValueIsRefused()
     if (existing)
         QVERIFY(testsupport::writeFile(path, old));
 
-    QByteArray out;
-    QByteArray err;
-    bool written = true;
-    {
-        testsupport::OutputCapture capture;
-        written = passbake::writeManifest(path, {zetaPreset(), bad});
-        capture.finish(out, err);
-    }
-    QVERIFY(!written);
-    QCOMPARE(err, QByteArray("passbake: preset 'bad-one' carries a non-finite value, which has no C++ literal\n"));
-    QCOMPARE(out, QByteArray());
+    QString error;
+    QVERIFY(!writeHeader(path, {zetaPreset(), bad}, &error));
+    QCOMPARE(error, QStringLiteral("passbake: preset 'bad-one' carries a non-finite value, which has no C++ literal"));
     if (existing) {
         QCOMPARE(testsupport::readFile(path), old);
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("out.h")});

@@ -411,17 +411,17 @@ QStringList paramIdsAtOffsets(const VulkanRenderGraph::Pass &pass, bool &offsets
 
 struct CompileResult {
     bool ok = false;
-    QByteArray out;
-    QByteArray err;
+    QByteArray err; // the returned message as the tool prints it, line end included
 };
 
 CompileResult compile(const QString &shadersDir, const PresetDecl &preset, VulkanRenderGraph &graph)
 {
     CompileResult result;
-    testsupport::OutputCapture capture;
-    passbake::ComponentSourceCache sources;
-    result.ok = passbake::compilePreset(shadersDir, preset, sources, graph);
-    capture.finish(result.out, result.err);
+    passbake::SourceCache sources;
+    QString error;
+    result.ok = passbake::compilePreset(shadersDir, preset, sources, graph, &error);
+    if (!error.isEmpty())
+        result.err = error.toLocal8Bit() + '\n';
     return result;
 }
 
@@ -540,7 +540,6 @@ void TestPresetCompiler::graphShape()
     VulkanRenderGraph graph = staleGraph();
     const CompileResult result = compile(m_shaders.path(), *preset, graph);
 
-    QCOMPARE(result.out, QByteArray());
     if (valid) {
         QCOMPARE(result.err, QByteArray());
     } else {
@@ -617,7 +616,6 @@ void TestPresetCompiler::passFields()
     VulkanRenderGraph graph;
     const CompileResult result = compile(m_shaders.path(), kFieldsPreset, graph);
     QCOMPARE(result.err, QByteArray());
-    QCOMPARE(result.out, QByteArray());
     QVERIFY(result.ok);
     QCOMPARE(graph.passes.size(), qsizetype(kFieldsPreset.passCount + 1));
 
@@ -731,7 +729,6 @@ void TestPresetCompiler::failures()
     VulkanRenderGraph graph;
     const CompileResult result = compile(m_shaders.path(), *preset, graph);
     QCOMPARE(QString::fromLocal8Bit(result.err), expand(message));
-    QCOMPARE(result.out, QByteArray());
     QVERIFY(!result.ok);
 }
 
@@ -769,7 +766,6 @@ void TestPresetCompiler::parameterSlots()
     VulkanRenderGraph graph;
     const CompileResult result = compile(m_shaders.path(), *preset, graph);
     QCOMPARE(result.err, QByteArray());
-    QCOMPARE(result.out, QByteArray());
     QVERIFY(result.ok);
 
     QVERIFY(passIndex < graph.passes.size());

@@ -171,16 +171,12 @@ void TestPresetParameters::collect()
     stale.id = QStringLiteral("stale_id");
     QList<PresetParamMeta> params{stale, stale};
 
-    QByteArray gotOut;
-    QByteArray gotErr;
-    bool ok = !result;
-    {
-        testsupport::OutputCapture capture;
-        ok = passbake::collectPresetParameters(shaders.path(), *preset, params);
-        capture.finish(gotOut, gotErr);
-    }
-    QCOMPARE(gotOut, out);
-    QCOMPARE(gotErr, err);
+    passbake::SourceCache sources;
+    QStringList notices;
+    QString error;
+    const bool ok = passbake::collectPresetParameters(shaders.path(), *preset, sources, params, notices, &error);
+    QCOMPARE(notices.isEmpty() ? QByteArray() : notices.join(QLatin1Char('\n')).toLocal8Bit() + '\n', out);
+    QCOMPARE(error.isEmpty() ? QByteArray() : error.toLocal8Bit() + '\n', err);
     QCOMPARE(ok, result);
 
     QCOMPARE(params.size(), expected.size());

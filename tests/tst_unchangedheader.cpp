@@ -2,6 +2,7 @@
 // alone, modification time included; any difference replaces it whole.
 #include "Driver.h"
 #include "ManifestWriter.h"
+#include "RunOutputs.h"
 #include "TestSupport.h"
 
 #include <QDateTime>
@@ -54,8 +55,8 @@ class UnchangedHeaderTest : public QObject {
 
 private slots:
     void initTestCase();
-    void writeManifestLeavesAnIdenticalFileAlone_data();
-    void writeManifestLeavesAnIdenticalFileAlone();
+    void outputStepLeavesAnIdenticalHeaderAlone_data();
+    void outputStepLeavesAnIdenticalHeaderAlone();
     void secondRunKeepsHeaderAndRewritesDepfile();
 
 private:
@@ -64,11 +65,13 @@ private:
 
 void UnchangedHeaderTest::initTestCase()
 {
-    testsupport::OutputCapture quiet; // the retired-preset notices
-    QVERIFY(passbake::gatherAllPresets(testsupport::sampleShadersDir(), m_presets));
+    passbake::RunRecord run;
+    QString error;
+    QVERIFY2(passbake::gatherAllPresets(testsupport::sampleShadersDir(), run, &error), qPrintable(error));
+    m_presets = run.presets;
 }
 
-void UnchangedHeaderTest::writeManifestLeavesAnIdenticalFileAlone_data()
+void UnchangedHeaderTest::outputStepLeavesAnIdenticalHeaderAlone_data()
 {
     QTest::addColumn<int>("existing");
     QTest::addColumn<bool>("untouched");
@@ -80,7 +83,7 @@ void UnchangedHeaderTest::writeManifestLeavesAnIdenticalFileAlone_data()
     QTest::newRow("no file yet") << int(NoFile) << false;
 }
 
-void UnchangedHeaderTest::writeManifestLeavesAnIdenticalFileAlone()
+void UnchangedHeaderTest::outputStepLeavesAnIdenticalHeaderAlone()
 {
     QFETCH(int, existing);
     QFETCH(bool, untouched);
@@ -95,17 +98,12 @@ void UnchangedHeaderTest::writeManifestLeavesAnIdenticalFileAlone()
         QCOMPARE(modificationTime(path), kOldTime);
     }
 
-    QByteArray out;
-    QByteArray err;
-    bool written = false;
-    {
-        testsupport::OutputCapture capture;
-        written = passbake::writeManifest(path, m_presets);
-        capture.finish(out, err);
-    }
-    QVERIFY(written);
-    QCOMPARE(out, QByteArray());
-    QCOMPARE(err, QByteArray());
+    passbake::CommandLine commandLine;
+    commandLine.outputPath = path;
+    passbake::RunRecord run;
+    run.presets = m_presets;
+    QString error;
+    QVERIFY2(passbake::writeRunOutputs(commandLine, run, &error), qPrintable(error));
     QCOMPARE(readFile(path), header);
     QCOMPARE(modificationTime(path) == kOldTime, untouched);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),

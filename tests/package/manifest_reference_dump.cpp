@@ -32,11 +32,12 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3)
         return 2;
-    QList<passbake::EmittedPreset> emitted;
-    if (!passbake::gatherAllPresets(arguments.at(1), emitted))
+    passbake::RunRecord run;
+    QString error;
+    if (!passbake::gatherAllPresets(arguments.at(1), run, &error))
         return 1;
     QList<LoadedPreset> presets;
-    for (const passbake::EmittedPreset &preset : emitted)
+    for (const passbake::EmittedPreset &preset : run.presets)
         presets.append(loadedPresetOf(preset));
     QFile file(arguments.at(2));
     const QByteArray bytes = presetDumpText(presets).toUtf8();

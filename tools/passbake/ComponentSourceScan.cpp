@@ -3,7 +3,6 @@
 #include "SourceLines.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -335,11 +334,11 @@ bool sourceReadsHdrOutputActive(const QString &path)
     return anyCodeLineReads(path, codeReadsHdrOutputActive);
 }
 
-ComponentSourceFacts scanComponentSource(const QString &path)
+bool scanComponentSource(const QString &path, ComponentSourceFacts &facts)
 {
-    ComponentSourceFacts facts;
+    facts = ComponentSourceFacts();
     CommentStripper stripper;
-    forEachSourceLine(path, [&](QStringView line) {
+    return forEachSourceLine(path, [&](QStringView line) {
         if (!mayMatterToScans(line))
             return true;
         if (startsAsDirective(line)) {
@@ -355,27 +354,6 @@ ComponentSourceFacts scanComponentSource(const QString &path)
         addParamSlotIndices(code, facts.slotIndices);
         return true;
     });
-    return facts;
-}
-
-const ComponentSourceFacts &ComponentSourceCache::facts(const QString &path)
-{
-    auto found = m_facts.find(path);
-    if (found == m_facts.end())
-        found = m_facts.emplace(path, scanComponentSource(path)).first;
-    return found->second;
-}
-
-const SourceFileStatus &ComponentSourceCache::status(const QString &path)
-{
-    auto found = m_status.find(path);
-    if (found == m_status.end()) {
-        // One stat answers both questions; readability costs one more call,
-        // only for a regular file.
-        const QFileInfo info(path);
-        found = m_status.emplace(path, SourceFileStatus{info.exists(), info.isFile() && info.isReadable()}).first;
-    }
-    return found->second;
 }
 
 } // namespace passbake

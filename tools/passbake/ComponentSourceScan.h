@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <unordered_map>
 
 // Line scans over a component's Slang source. Nothing here prints or fails: a
 // file that cannot be opened reads as empty, and callers test existence first.
@@ -50,32 +49,8 @@ struct ComponentSourceFacts {
     bool readsHdrOutputActive = false; // sourceReadsHdrOutputActive
 };
 
-// All five scans of the file at path from a single read of it.
-ComponentSourceFacts scanComponentSource(const QString &path);
-
-// What the file system says about one source path.
-struct SourceFileStatus {
-    bool exists = false;       // as QFile::exists, so a dangling link does not
-    bool readableFile = false; // a regular file, or a link to one, that may be read
-};
-
-// The facts and the status of every source a run has asked for. Most
-// components serve several passes and presets, and each of those would
-// otherwise read the file again for every scan and ask about it again at
-// every step that tests it.
-class ComponentSourceCache {
-public:
-    // Reads the file on the first request for path. The reference stays valid
-    // as long as the cache does.
-    const ComponentSourceFacts &facts(const QString &path);
-
-    // Asks the file system on the first request for path. The reference stays
-    // valid as long as the cache does.
-    const SourceFileStatus &status(const QString &path);
-
-private:
-    std::unordered_map<QString, ComponentSourceFacts> m_facts;
-    std::unordered_map<QString, SourceFileStatus> m_status;
-};
+// All five scans of the file at path from a single read of it. False when the
+// file could not be read to its end: facts then hold what was read before.
+bool scanComponentSource(const QString &path, ComponentSourceFacts &facts);
 
 } // namespace passbake

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Driver.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -9,27 +7,22 @@
 // exactly when one of the files it read changes.
 namespace passbake {
 
-// Every existing file a run over the catalogue reads or tests, in first-seen
-// order without repeats: per preset in table order, each pass's .slang source,
-// else its .frag source, then the preset's .glslp file when it has one on disk;
-// then the components directory and the shaders directory, whose entries
-// decide which files those are. Paths are formed under shadersDir as given.
-QStringList manifestInputs(const QString &shadersDir);
+// What the depfile lists: the files the run read or whose existence decided
+// a pass, then the components directory and the shaders directory, whose
+// entries decide which files those are: a source added to either directory,
+// or removed from it, changes the directory, so the build reruns the tool even
+// when no listed file changed.
+QStringList depfileInputs(const QStringList &filesRead, const QString &shadersDir);
 
 // The path as GNU Make and Ninja read it back: "$" doubled, a space or "#"
 // behind a backslash, and the backslashes before a space, a "#" or the end of
-// the path doubled.
+// the path doubled. A line feed has no spelling; see depfileCanSpell.
 QString depfileEscape(const QString &path);
+
+// False when the path holds a line feed.
+bool depfileCanSpell(const QString &path);
 
 // "target: \" and one input per continuation line, ending in a newline.
 QString depfileText(const QString &target, const QStringList &inputs);
-
-// Writes depfileText through a temporary file renamed over the depfile path.
-// On failure prints one line on stderr and returns false.
-bool writeDepfile(const QString &depfilePath, const QString &target, const QStringList &inputs);
-
-// The depfile of a finished run when the command line asks for one; true when
-// none was asked for.
-bool writeRequestedDepfile(const CommandLine &commandLine);
 
 } // namespace passbake

@@ -4,71 +4,119 @@
 #include "PresetCompiler.h"
 #include "PresetParameters.h"
 
-#include <QtGlobal>
+#include <QFileInfo>
 
 namespace passbake {
 
-void matchPatternsWithoutJit()
+namespace {
+
+struct OptionValue {
+    const char *name;
+    QString CommandLine::*field;
+};
+
+constexpr OptionValue kOptions[] = {
+    {"--shaders-dir", &CommandLine::shadersDir},
+    {"--out", &CommandLine::outputPath},
+    {"--depfile", &CommandLine::depfilePath},
+    {"--depfile-target", &CommandLine::depfileTarget},
+    {"--graph-dir", &CommandLine::graphDir},
+};
+
+const OptionValue *optionNamed(const QByteArray &argument)
 {
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
-        qputenv("QT_ENABLE_REGEXP_JIT", "0");
+    for (const OptionValue &option : kOptions) {
+        if (argument == option.name)
+            return &option;
+    }
+    return nullptr;
 }
 
-bool parseCommandLine(const QStringList &arguments, CommandLine &commandLine)
+// A path whose bytes come back changed would name another file, or none.
+bool survivesConversion(const QByteArray &bytes, QString &converted)
+{
+    converted = QString::fromLocal8Bit(bytes);
+    return converted.toLocal8Bit() == bytes;
+}
+
+bool checkShadersDirectory(const QString &shadersDir, QString *error)
+{
+    const QFileInfo info(shadersDir);
+    if (info.isDir())
+        return true;
+    const char *problem = info.exists() ? "is not a directory" : "does not exist";
+    *error = QString::asprintf("passbake: shaders directory '%s' %s", qUtf8Printable(shadersDir), problem);
+    return false;
+}
+
+} // namespace
+
+bool parseCommandLine(const QByteArrayList &arguments, CommandLine &commandLine, QString *error)
 {
     // Options come in pairs: only every other argument is compared with an
     // option name, so a stray word swallows the argument after it.
+    QByteArrayList values(std::size(kOptions));
     for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
-        const QString &option = arguments.at(i);
-        if (option == QLatin1String("--shaders-dir"))
-            commandLine.shadersDir = arguments.at(i + 1);
-        else if (option == QLatin1String("--out"))
-            commandLine.outputPath = arguments.at(i + 1);
-        else if (option == QLatin1String("--depfile"))
-            commandLine.depfilePath = arguments.at(i + 1);
-        else if (option == QLatin1String("--depfile-target"))
-            commandLine.depfileTarget = arguments.at(i + 1);
-        else if (option == QLatin1String("--graph-dir"))
-            commandLine.graphDir = arguments.at(i + 1);
+        if (const OptionValue *option = optionNamed(arguments.at(i)))
+            values[option - kOptions] = arguments.at(i + 1);
     }
-    return !commandLine.shadersDir.isEmpty() && !commandLine.outputPath.isEmpty();
+    if (values.at(0).isEmpty() || values.at(1).isEmpty()) {
+        *error = QStringLiteral("usage: passbake --shaders-dir <path> --out <path>");
+        return false;
+    }
+    for (std::size_t o = 0; o < std::size(kOptions); ++o) {
+        if (!survivesConversion(values.at(qsizetype(o)), commandLine.*kOptions[o].field)) {
+            *error = QString::asprintf("passbake: the value of %s is not valid in the local 8-bit encoding",
+                                       kOptions[o].name);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool presetUsesFrameCount(const QString &shadersDir, const FirstPartyPresetSource::PresetDecl &preset,
-                          ComponentSourceCache &sources)
+                          SourceCache &sources)
 {
     const QString componentsDir = componentsDirectory(shadersDir);
     for (int p = 0; p < preset.passCount; ++p) {
         const QString path = slangSourcePath(componentsDir, QString::fromLatin1(preset.passes[p].component));
-        if (sources.status(path).exists && sources.facts(path).usesFrameCount)
+        const SourceFileStatus &status = sources.status(path);
+        // A source that cannot be read fails the preset's compilation, which reports it.
+        const ComponentSourceFacts *facts = status.readableFile ? sources.componentFacts(path) : nullptr;
+        if (facts && facts->usesFrameCount)
             return true;
     }
     return false;
 }
 
-bool gatherPreset(const QString &shadersDir, const FirstPartyPresetSource::PresetDecl &preset,
-                  ComponentSourceCache &sources, EmittedPreset &emitted)
+bool gatherPreset(const QString &shadersDir, const FirstPartyPresetSource::PresetDecl &preset, SourceCache &sources,
+                  EmittedPreset &emitted, QStringList &notices, QString *error)
 {
     emitted = EmittedPreset();
     emitted.name = QString::fromLatin1(preset.name);
     emitted.vulkanOnly = preset.vulkanOnly;
     emitted.usesFrameCount = presetUsesFrameCount(shadersDir, preset, sources);
-    return compilePreset(shadersDir, preset, sources, emitted.graph)
-        && collectPresetParameters(shadersDir, preset, emitted.presetParams);
+    return compilePreset(shadersDir, preset, sources, emitted.graph, error)
+        && collectPresetParameters(shadersDir, preset, sources, emitted.presetParams, notices, error);
 }
 
-bool gatherAllPresets(const QString &shadersDir, QList<EmittedPreset> &emitted)
+bool gatherAllPresets(const QString &shadersDir, RunRecord &run, QString *error)
 {
-    emitted.clear();
+    run = RunRecord();
+    if (!checkShadersDirectory(shadersDir, error))
+        return false;
     // One cache for the run: the sources do not change while it lasts.
-    ComponentSourceCache sources;
+    SourceCache sources;
+    bool gathered = true;
     for (const FirstPartyPresetSource::PresetDecl &preset : FirstPartyPresetSource::kPresets) {
         EmittedPreset record;
-        if (!gatherPreset(shadersDir, preset, sources, record))
-            return false;
-        emitted.append(record);
+        gathered = gatherPreset(shadersDir, preset, sources, record, run.notices, error);
+        if (!gathered)
+            break;
+        run.presets.append(record);
     }
-    return true;
+    run.inputs = sources.inputs();
+    return gathered;
 }
 
 } // namespace passbake

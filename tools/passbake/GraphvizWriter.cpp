@@ -2,13 +2,7 @@
 
 #include "ManifestWriter.h"
 
-#include <QDir>
-#include <QSaveFile>
 #include <QStringList>
-
-#include <cstdio>
-#include <memory>
-#include <vector>
 
 namespace passbake {
 
@@ -75,16 +69,6 @@ QString inputEdge(int passIndex, int binding, int input)
         + QString::number(binding) + QLatin1Char('"') + style + QStringLiteral("];\n");
 }
 
-bool openAndWrite(QSaveFile &file, const QByteArray &bytes)
-{
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
-void printFailure(const char *what, const QString &path)
-{
-    std::fprintf(stderr, "passbake: failed to %s '%s'\n", what, path.toLocal8Bit().constData());
-}
-
 } // namespace
 
 QString sizeRuleText(const Pass &pass)
@@ -121,33 +105,6 @@ QString presetGraphDot(const EmittedPreset &preset)
             out += inputEdge(i, binding, inputs.at(binding).passIndex);
     }
     return out + QStringLiteral("}\n");
-}
-
-// Every file goes to its temporary first and is committed only once all of
-// them are complete, so a failure part-way leaves the directory as it was.
-// Only a rename failing during the commits can still leave a mixed set.
-bool writePresetGraphs(const QString &graphDir, const QList<EmittedPreset> &presets)
-{
-    const QDir dir(graphDir);
-    if (!QDir().mkpath(graphDir)) {
-        printFailure("create", graphDir);
-        return false;
-    }
-    std::vector<std::unique_ptr<QSaveFile>> files;
-    for (const EmittedPreset &preset : presets) {
-        files.push_back(std::make_unique<QSaveFile>(dir.filePath(preset.name + QStringLiteral(".dot"))));
-        if (!openAndWrite(*files.back(), presetGraphDot(preset).toUtf8())) {
-            printFailure("write", files.back()->fileName());
-            return false;
-        }
-    }
-    for (const std::unique_ptr<QSaveFile> &file : files) {
-        if (!file->commit()) {
-            printFailure("write", file->fileName());
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace passbake

@@ -17,9 +17,4 @@ QString sizeRuleText(const VulkanRenderGraph::Pass &pass);
 // binding index.
 QString presetGraphDot(const EmittedPreset &preset);
 
-// Writes presetGraphDot of every preset to graphDir/NAME.dot, creating graphDir
-// when missing. No file is replaced unless every one was written in full. On
-// failure prints one line on stderr and returns false.
-bool writePresetGraphs(const QString &graphDir, const QList<EmittedPreset> &presets);
-
 } // namespace passbake

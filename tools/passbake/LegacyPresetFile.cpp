@@ -96,17 +96,16 @@ QMap<QString, float> presetValueOverrides(const QString &path)
     return values;
 }
 
-LegacyPresetFacts readLegacyPresetFile(const QString &path)
+bool readLegacyPresetFile(const QString &path, LegacyPresetFacts &facts)
 {
-    LegacyPresetFacts facts;
+    facts = LegacyPresetFacts();
     bool listFound = false;
-    forEachSourceLine(path, [&](QStringView line) {
+    return forEachSourceLine(path, [&](QStringView line) {
         addValueOverride(line, facts.valueOverrides);
         // Only the first parameters line counts.
         listFound = listFound || takeParameterList(line, facts.parameterList);
         return true;
     });
-    return facts;
 }
 
 } // namespace passbake

@@ -24,7 +24,8 @@ struct LegacyPresetFacts {
     QMap<QString, float> valueOverrides; // presetValueOverrides
 };
 
-// Both readers above from a single read of the file.
-LegacyPresetFacts readLegacyPresetFile(const QString &path);
+// Both readers above from a single read of the file. False when the file could
+// not be read to its end: facts then hold what was read before.
+bool readLegacyPresetFile(const QString &path, LegacyPresetFacts &facts);
 
 } // namespace passbake

@@ -1,7 +1,5 @@
 #include "ManifestWriter.h"
 
-#include "OutputFile.h"
-
 #include <QStringList>
 
 #include <algorithm>
@@ -552,21 +550,19 @@ bool presetValuesAreFinite(const EmittedPreset &preset)
     return true;
 }
 
-// Infinity and NaN have no portable C++ literal; refusing them keeps every
-// header that is written compilable.
-bool allValuesAreFinite(const QList<EmittedPreset> &presets)
+} // namespace
+
+bool allValuesAreFinite(const QList<EmittedPreset> &presets, QString *error)
 {
     for (const EmittedPreset &preset : presets) {
         if (!presetValuesAreFinite(preset)) {
-            std::fprintf(stderr, "passbake: preset '%s' carries a non-finite value, which has no C++ literal\n",
-                         qPrintable(preset.name));
+            *error = QString::asprintf("passbake: preset '%s' carries a non-finite value, which has no C++ literal",
+                                       qUtf8Printable(preset.name));
             return false;
         }
     }
     return true;
 }
-
-} // namespace
 
 QString cEscape(const QString &text)
 {
@@ -615,26 +611,6 @@ QByteArray manifestBytes(const QList<EmittedPreset> &presets)
 QString manifestText(const QList<EmittedPreset> &presets)
 {
     return QString::fromUtf8(manifestBytes(presets));
-}
-
-bool writeManifest(const QString &outputPath, const QList<EmittedPreset> &presets)
-{
-    if (!allValuesAreFinite(presets))
-        return false;
-    // A header that is already in place is left alone: a new modification time
-    // alone would recompile everything that includes it.
-    const QByteArray header = manifestBytes(presets);
-    if (fileHoldsBytes(outputPath, header))
-        return true;
-    OutputFailure failure = OutputFailure::None;
-    if (replaceFileContents(outputPath, header, failure))
-        return true;
-    const QByteArray pathText = outputPath.toLocal8Bit();
-    if (failure == OutputFailure::Open)
-        std::fprintf(stderr, "passbake: failed to open '%s' for writing\n", pathText.constData());
-    else
-        std::fprintf(stderr, "passbake: failed to write '%s'\n", pathText.constData());
-    return false;
 }
 
 } // namespace passbake

@@ -25,8 +25,9 @@ QByteArray manifestBytes(const QList<EmittedPreset> &presets);
 // manifestBytes decoded.
 QString manifestText(const QList<EmittedPreset> &presets);
 
-// Writes manifestBytes to the output path. On failure prints one line on stderr
-// and returns false.
-bool writeManifest(const QString &outputPath, const QList<EmittedPreset> &presets);
+// Infinity and NaN have no portable C++ literal; refusing them keeps every
+// header that is written compilable. On such a value fills error with one line
+// naming the preset and returns false.
+bool allValuesAreFinite(const QList<EmittedPreset> &presets, QString *error);
 
 } // namespace passbake

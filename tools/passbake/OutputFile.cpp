@@ -2,58 +2,248 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace passbake {
 
 namespace {
 
-bool writeAll(QFileDevice &file, const QByteArray &bytes)
+// As many links as the kernel follows before it reports a loop.
+constexpr int kMaxLinkDepth = 40;
+constexpr int kMaxNameAttempts = 100;
+constexpr int kRandomSuffixLength = 6;
+
+// Where the bytes of one request go, and what is kept to undo it.
+struct PreparedOutput {
+    QByteArray target;    // the file replaced, symbolic links followed
+    QByteArray temporary; // the new bytes, beside the target; empty when written in place
+    QByteArray backup;    // the previous bytes, beside the target; empty when there was no file
+    bool inPlace = false; // a device or FIFO
+    bool replaced = false;
+};
+
+// The file the path names once symbolic links are followed; a dangling link
+// names the file that writing it creates. False for a loop.
+bool followLinks(const QString &path, QByteArray &target)
 {
-    return file.write(bytes) == bytes.size() && file.flush();
+    QString current = path;
+    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+        const QFileInfo info(current);
+        if (!info.isSymLink()) {
+            target = QFile::encodeName(current);
+            return true;
+        }
+        current = info.symLinkTarget();
+    }
+    return false;
 }
 
-bool isReplaceable(const QFileInfo &info)
+// A name beside target that nothing uses yet: the target's name, cut short
+// where a long one would make the whole exceed the longest name a directory
+// entry may have, and a random suffix.
+QByteArray nameBeside(const QByteArray &target)
 {
-    return !info.exists() || info.isFile() || info.isDir();
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray directory = target.left(slash + 1);
+    QByteArray name = target.mid(slash + 1);
+    name.truncate(NAME_MAX - 1 - kRandomSuffixLength);
+    static const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray suffix(kRandomSuffixLength, '\0');
+    for (char &c : suffix)
+        c = kAlphabet[QRandomGenerator::global()->bounded(int(sizeof kAlphabet - 1))];
+    return directory + name + '.' + suffix;
+}
+
+// Creates a new file beside target, with target's permissions when it has
+// some; -1 when none could be made.
+int createBeside(const QByteArray &target, const struct stat *previous, QByteArray &name)
+{
+    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
+        name = nameBeside(target);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            if (previous)
+                ::fchmod(fd, previous->st_mode & 07777);
+            return fd;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    name.clear();
+    return -1;
+}
+
+bool writeAll(int fd, const char *data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// Network file systems and quotas report a failed write as late as the sync
+// or the close, so both count.
+bool writeSyncAndClose(int fd, const QByteArray &bytes)
+{
+    const bool written = writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && written;
+}
+
+bool readAll(const QByteArray &path, QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char block[65536];
+    ssize_t got = 0;
+    while ((got = ::read(fd, block, sizeof block)) != 0) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        bytes.append(block, got);
+    }
+    ::close(fd);
+    return got == 0;
+}
+
+// A second name for the previous file, so a rollback can rename it back; a
+// copy where the file system has no hard links.
+bool keepPreviousFile(PreparedOutput &output, const struct stat &previous)
+{
+    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
+        output.backup = nameBeside(output.target);
+        if (::link(output.target.constData(), output.backup.constData()) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    QByteArray bytes;
+    const int fd = readAll(output.target, bytes) ? createBeside(output.target, &previous, output.backup) : -1;
+    if (fd >= 0 && writeSyncAndClose(fd, bytes))
+        return true;
+    if (fd >= 0)
+        ::unlink(output.backup.constData());
+    output.backup.clear();
+    return false;
+}
+
+void removeIfNamed(const QByteArray &path)
+{
+    if (!path.isEmpty())
+        ::unlink(path.constData());
+}
+
+// Writes the request's bytes to a temporary file beside its target, and keeps
+// the previous file under a second name.
+OutputFailure::Step prepare(const OutputRequest &request, PreparedOutput &output)
+{
+    if (!followLinks(request.path, output.target))
+        return OutputFailure::Open;
+    struct stat previous;
+    const bool exists = ::stat(output.target.constData(), &previous) == 0;
+    if (exists && S_ISDIR(previous.st_mode))
+        return OutputFailure::Open;
+    if (exists && !S_ISREG(previous.st_mode)) {
+        output.inPlace = true;
+        return OutputFailure::None;
+    }
+    const int fd = createBeside(output.target, exists ? &previous : nullptr, output.temporary);
+    if (fd < 0)
+        return OutputFailure::Open;
+    if (!writeSyncAndClose(fd, request.bytes))
+        return OutputFailure::Write;
+    if (exists && !keepPreviousFile(output, previous))
+        return OutputFailure::Write;
+    return OutputFailure::None;
+}
+
+OutputFailure::Step writeInPlace(const PreparedOutput &output, const QByteArray &bytes)
+{
+    const int fd = ::open(output.target.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return OutputFailure::Open;
+    const bool written = writeAll(fd, bytes.constData(), bytes.size());
+    return ::close(fd) == 0 && written ? OutputFailure::None : OutputFailure::Write;
+}
+
+// Puts back every replaced file and removes whatever the run created. A
+// previous file that cannot be renamed back stays under its second name.
+void rollBack(std::vector<PreparedOutput> &outputs)
+{
+    for (auto output = outputs.rbegin(); output != outputs.rend(); ++output) {
+        if (!output->replaced) {
+            removeIfNamed(output->temporary);
+            removeIfNamed(output->backup);
+        } else if (!output->backup.isEmpty()) {
+            ::rename(output->backup.constData(), output->target.constData());
+        } else {
+            ::unlink(output->target.constData());
+        }
+    }
+}
+
+bool fail(std::vector<PreparedOutput> &outputs, int index, OutputFailure::Step step, OutputFailure &failure)
+{
+    rollBack(outputs);
+    failure.step = step;
+    failure.index = index;
+    return false;
 }
 
 } // namespace
 
-bool replaceFileContents(const QString &path, const QByteArray &bytes, OutputFailure &failure)
+bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure)
 {
-    failure = OutputFailure::None;
-    if (!isReplaceable(QFileInfo(path))) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-            failure = OutputFailure::Open;
-        else if (!writeAll(file, bytes))
-            failure = OutputFailure::Write;
-        return failure == OutputFailure::None;
+    failure = OutputFailure();
+    std::vector<PreparedOutput> outputs(static_cast<std::size_t>(requests.size()));
+    for (int i = 0; i < requests.size(); ++i) {
+        const OutputFailure::Step step = prepare(requests.at(i), outputs[i]);
+        if (step != OutputFailure::None)
+            return fail(outputs, i, step, failure);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        failure = OutputFailure::Open;
-    else if (!writeAll(file, bytes) || !file.commit())
-        failure = OutputFailure::Write;
-    return failure == OutputFailure::None;
+    for (int i = 0; i < requests.size(); ++i) {
+        PreparedOutput &output = outputs[i];
+        if (output.inPlace)
+            continue;
+        if (::rename(output.temporary.constData(), output.target.constData()) != 0)
+            return fail(outputs, i, OutputFailure::Write, failure);
+        output.replaced = true;
+    }
+    for (int i = 0; i < requests.size(); ++i) {
+        if (!outputs[i].inPlace)
+            continue;
+        const OutputFailure::Step step = writeInPlace(outputs[i], requests.at(i).bytes);
+        if (step != OutputFailure::None)
+            return fail(outputs, i, step, failure);
+    }
+    for (const PreparedOutput &output : outputs)
+        removeIfNamed(output.backup);
+    return true;
 }
 
 bool fileHoldsBytes(const QString &path, const QByteArray &bytes)
 {
-    // Text mode only ever drops carriage returns, so a shorter file cannot
-    // read back as bytes and is settled without reading it.
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() < bytes.size())
+    if (!info.isFile() || info.size() != bytes.size())
         return false;
-    // A file as long as bytes therefore reads back as bytes only if it has no
-    // carriage return, and then it reads back as it is; so when bytes has none
-    // either, comparing the file as it is gives the same answer without text
-    // mode's pass over every byte.
-    const bool readAsIs = info.size() == bytes.size() && !bytes.contains('\r');
     QFile file(path);
-    return file.open(readAsIs ? QIODevice::ReadOnly : QIODevice::ReadOnly | QIODevice::Text)
-        && file.readAll() == bytes;
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
 } // namespace passbake

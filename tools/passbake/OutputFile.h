@@ -1,26 +1,41 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace passbake {
 
-enum class OutputFailure {
-    None,
-    Open,  // the file or its temporary could not be created
-    Write, // writing, flushing or the final rename failed
+// One file a run writes and the bytes it must hold afterwards.
+struct OutputRequest {
+    QString path;
+    QByteArray bytes;
 };
 
-// Replaces the contents of the file at path with bytes. A regular file, a link
-// to one or a missing file is written through a temporary file beside it and
-// renamed into place only when complete, so a failed or interrupted write never
-// leaves part of it; a device or FIFO cannot be replaced and is written
-// directly. Written in text mode, so line ends follow the platform's convention.
-// On failure says which step failed and returns false.
-bool replaceFileContents(const QString &path, const QByteArray &bytes, OutputFailure &failure);
+// Which request failed, and at which step.
+struct OutputFailure {
+    enum Step {
+        None,
+        Open,  // the file, its temporary or the copy of its previous bytes could not be created
+        Write, // writing, syncing, closing or the final rename failed
+    };
+    Step step = None;
+    int index = -1;
+};
 
-// True when path is a regular file holding exactly bytes, read back in text mode
-// as replaceFileContents writes them.
+// Gives every path its bytes, or leaves every path as it was. A regular file,
+// a link to one or a missing file gets a temporary file beside it, written,
+// synced and closed, before anything is replaced; only then are the temporary
+// files renamed over their targets, in request order. When a rename fails, the
+// files already replaced get their previous bytes back from copies kept beside
+// them for that, and a file that did not exist is removed again. A device or
+// FIFO cannot be replaced, so it is written in place after every rename has
+// succeeded, and a failure there rolls the renames back as well. A symbolic
+// link at a path is followed: the file it names is replaced and the link stays.
+// On failure fills failure and returns false.
+bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure);
+
+// True when path is a regular file holding exactly bytes.
 bool fileHoldsBytes(const QString &path, const QByteArray &bytes);
 
 } // namespace passbake

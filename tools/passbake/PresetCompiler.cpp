@@ -1,12 +1,12 @@
 #include "PresetCompiler.h"
 
 #include "ComponentSourceScan.h"
+#include "SourceCache.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace passbake {
 
@@ -16,8 +16,8 @@ using FirstPartyPresetSource::PassDecl;
 using FirstPartyPresetSource::PresetDecl;
 using Pass = VulkanRenderGraph::Pass;
 
-const QString kVertexSpirvResource = QStringLiteral(":/shaders/vulkan/spirv/fullscreen.vert.spv");
-const QString kReservedParameterId = QStringLiteral("mask_hdr_ready");
+constexpr QLatin1String kVertexSpirvResource(":/shaders/vulkan/spirv/fullscreen.vert.spv");
+constexpr QLatin1String kReservedParameterId("mask_hdr_ready");
 
 // Alias -> index of the latest earlier pass that carries it.
 using AliasTable = QHash<QString, int>;
@@ -65,14 +65,14 @@ void copyDeclaredSettings(const PassDecl &decl, Pass &pass)
     pass.wrapMode = decl.wrapMode;
 }
 
-bool resolveExtentAlias(const PassDecl &decl, const AliasTable &aliases, Pass &pass)
+bool resolveExtentAlias(const PassDecl &decl, const AliasTable &aliases, Pass &pass, QString *error)
 {
     const QString extentAlias = QString::fromLatin1(decl.extentAlias);
     if (extentAlias.isEmpty())
         return true;
     const auto found = aliases.constFind(extentAlias);
     if (found == aliases.constEnd()) {
-        std::fprintf(stderr, "passbake: unresolved extent alias %s\n", decl.extentAlias);
+        *error = QString::asprintf("passbake: unresolved extent alias %s", decl.extentAlias);
         return false;
     }
     pass.scaleInputPassIndex = found.value();
@@ -101,15 +101,15 @@ bool sampledInputsContain(const Pass &pass, int passIndex)
 }
 
 bool addAliasInputs(const PresetDecl &preset, const PassDecl &decl, int passIndex, const QString &slangPath,
-                    const ComponentSourceFacts &facts, const AliasTable &aliases, Pass &pass)
+                    const ComponentSourceFacts &facts, const AliasTable &aliases, Pass &pass, QString *error)
 {
     for (const QString &name : facts.aliasInputs) {
         const auto found = aliases.constFind(name);
         if (found == aliases.constEnd()) {
-            std::fprintf(stderr,
-                         "passbake: preset '%s' pass %d ('%s') declares //! input %s but no earlier pass "
-                         "carries that alias (%s)\n",
-                         preset.name, passIndex, decl.component, qPrintable(name), qPrintable(slangPath));
+            *error = QString::asprintf("passbake: preset '%s' pass %d ('%s') declares //! input %s but no earlier "
+                                       "pass carries that alias (%s)",
+                                       preset.name, passIndex, decl.component, qUtf8Printable(name),
+                                       qUtf8Printable(slangPath));
             return false;
         }
         if (!sampledInputsContain(pass, found.value()))
@@ -148,26 +148,38 @@ Pass boostPass(int lastDeclaredPassIndex)
     return pass;
 }
 
-// Locates the pass's source: a Slang file, else a fragment-only ".frag" file.
+QString cannotReadSource(const PresetDecl &preset, const PassDecl &decl, int passIndex, const QString &path)
+{
+    return QString::asprintf("passbake: preset '%s' pass %d ('%s') cannot read its source %s", preset.name,
+                             passIndex, decl.component, qUtf8Printable(path));
+}
+
+// Locates the pass's source: a Slang file, whose scans it reads, else a
+// fragment-only ".frag" file, whose existence is all that counts; slangFacts
+// stay null then.
 bool findPassSource(const QString &componentsDir, const PresetDecl &preset, const PassDecl &decl, int passIndex,
-                    const QString &component, ComponentSourceCache &sources, QString &slangPath, bool &isSlangPass)
+                    const QString &component, SourceCache &sources, QString &slangPath,
+                    const ComponentSourceFacts *&slangFacts, QString *error)
 {
     slangPath = slangSourcePath(componentsDir, component);
-    const SourceFileStatus &slang = sources.status(slangPath);
-    isSlangPass = slang.exists;
-    if (isSlangPass) {
-        // A source that cannot be read would scan as empty and silently lose the
-        // pass's inputs and parameters.
-        if (slang.readableFile)
+    slangFacts = nullptr;
+    if (sources.status(slangPath).exists) {
+        // A source that cannot be read would scan as empty, or cut short, and
+        // silently lose the pass's inputs and parameters.
+        if (sources.status(slangPath).readableFile)
+            slangFacts = sources.componentFacts(slangPath);
+        if (slangFacts)
             return true;
-        std::fprintf(stderr, "passbake: preset '%s' pass %d ('%s') cannot read its source %s\n", preset.name,
-                     passIndex, decl.component, qPrintable(slangPath));
+        *error = cannotReadSource(preset, decl, passIndex, slangPath);
         return false;
     }
-    if (sources.status(fragmentSourcePath(componentsDir, component)).exists)
+    const QString fragPath = fragmentSourcePath(componentsDir, component);
+    if (sources.status(fragPath).exists) {
+        sources.recordInput(fragPath);
         return true;
-    std::fprintf(stderr, "passbake: preset '%s' pass %d ('%s') has no shaders/vulkan/components source\n",
-                 preset.name, passIndex, decl.component);
+    }
+    *error = QString::asprintf("passbake: preset '%s' pass %d ('%s') has no shaders/vulkan/components source",
+                               preset.name, passIndex, decl.component);
     return false;
 }
 
@@ -175,39 +187,38 @@ bool findPassSource(const QString &componentsDir, const PresetDecl &preset, cons
 struct PresetContext {
     const QString componentsDir;
     const PresetDecl &preset;
-    ComponentSourceCache &sources;
+    SourceCache &sources;
     const QSet<QString> metadataPool;
     const int declaredFeedback;
 };
 
 bool buildPass(const PresetContext &context, int passIndex, const AliasTable &aliases, VulkanRenderGraph &graph,
-               Pass &pass)
+               Pass &pass, QString *error)
 {
     const PresetDecl &preset = context.preset;
     const PassDecl &decl = preset.passes[passIndex];
     const QString component = QString::fromLatin1(decl.component);
     setIdentity(component, pass);
     copyDeclaredSettings(decl, pass);
-    if (!resolveExtentAlias(decl, aliases, pass))
+    if (!resolveExtentAlias(decl, aliases, pass, error))
         return false;
     setFeedbackAndImplicitInputs(decl.feedback || passIndex == context.declaredFeedback, passIndex, graph, pass);
 
     QString slangPath;
-    bool isSlangPass = false;
+    const ComponentSourceFacts *slangFacts = nullptr;
     if (!findPassSource(context.componentsDir, preset, decl, passIndex, component, context.sources, slangPath,
-                        isSlangPass))
+                        slangFacts, error))
         return false;
-    const ComponentSourceFacts *slangFacts = isSlangPass ? &context.sources.facts(slangPath) : nullptr;
-    if (slangFacts && !addAliasInputs(preset, decl, passIndex, slangPath, *slangFacts, aliases, pass))
+    if (slangFacts && !addAliasInputs(preset, decl, passIndex, slangPath, *slangFacts, aliases, pass, error))
         return false;
     if (pass.sampledInputs.size() > VulkanRenderGraph::MaxSampledInputsPerPass) {
-        std::fprintf(stderr, "passbake: preset '%s' pass %d ('%s') exceeds MaxSampledInputsPerPass\n",
-                     preset.name, passIndex, decl.component);
+        *error = QString::asprintf("passbake: preset '%s' pass %d ('%s') exceeds MaxSampledInputsPerPass",
+                                   preset.name, passIndex, decl.component);
         return false;
     }
     if (passIndex == preset.passCount - 1)
         graph.finalRealPassRespondsToHdr = slangFacts && slangFacts->readsHdrOutputActive;
-    return assignPassParameters(preset, context.metadataPool, decl, slangPath, slangFacts, passIndex, pass);
+    return assignPassParameters(preset, context.metadataPool, decl, slangPath, slangFacts, passIndex, pass, error);
 }
 
 } // namespace
@@ -224,22 +235,23 @@ QSet<QString> presetMetadataPool(const PresetDecl &preset)
 }
 
 bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadataPool, const PassDecl &passDecl,
-                          const QString &slangPath, const ComponentSourceFacts *slangFacts, int passIndex, Pass &pass)
+                          const QString &slangPath, const ComponentSourceFacts *slangFacts, int passIndex, Pass &pass,
+                          QString *error)
 {
     const QStringList ids = passParameterIds(passDecl, slangFacts);
     std::uint32_t offset = 0;
     for (const QString &id : ids) {
         if (!metadataPool.contains(id)) {
-            std::fprintf(stderr, "passbake: %s pass %d declares parameter '%s' without metadata\n", preset.name,
-                         passIndex, qPrintable(id));
+            *error = QString::asprintf("passbake: %s pass %d declares parameter '%s' without metadata", preset.name,
+                                       passIndex, qUtf8Printable(id));
             return false;
         }
         pass.params.append(VulkanRenderGraph::PushConstantParam{id, offset++});
     }
     const int slotCount = static_cast<int>(pass.params.size());
     if (slotCount > VulkanRenderGraph::MaxParamFloatsPerPass) {
-        std::fprintf(stderr, "passbake: preset '%s' pass %d ('%s') exceeds MaxParamFloatsPerPass\n", preset.name,
-                     passIndex, passDecl.component);
+        *error = QString::asprintf("passbake: preset '%s' pass %d ('%s') exceeds MaxParamFloatsPerPass",
+                                   preset.name, passIndex, passDecl.component);
         return false;
     }
     if (!slangFacts)
@@ -253,15 +265,14 @@ bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadat
     }
     if (unbackedSlot < 0)
         return true;
-    std::fprintf(stderr,
-                 "passbake: preset '%s' pass %d: code reads pc.params[%d] but its own //! param "
-                 "directives only declare %d slot(s) (%s)\n",
-                 preset.name, passIndex, unbackedSlot, slotCount, qPrintable(slangPath));
+    *error = QString::asprintf("passbake: preset '%s' pass %d: code reads pc.params[%d] but its own //! param "
+                               "directives only declare %d slot(s) (%s)",
+                               preset.name, passIndex, unbackedSlot, slotCount, qUtf8Printable(slangPath));
     return false;
 }
 
-bool compilePreset(const QString &shadersDir, const PresetDecl &preset, ComponentSourceCache &sources,
-                   VulkanRenderGraph &graph)
+bool compilePreset(const QString &shadersDir, const PresetDecl &preset, SourceCache &sources,
+                   VulkanRenderGraph &graph, QString *error)
 {
     graph = VulkanRenderGraph();
     graph.presetQrcPath = QStringLiteral(":/shaders/%1.%2")
@@ -273,7 +284,7 @@ bool compilePreset(const QString &shadersDir, const PresetDecl &preset, Componen
     AliasTable aliases;
     for (int i = 0; i < preset.passCount; ++i) {
         Pass pass;
-        if (!buildPass(context, i, aliases, graph, pass))
+        if (!buildPass(context, i, aliases, graph, pass, error))
             return false;
         const QString alias = QString::fromLatin1(preset.passes[i].alias);
         if (!alias.isEmpty())
@@ -283,7 +294,7 @@ bool compilePreset(const QString &shadersDir, const PresetDecl &preset, Componen
     graph.passes.append(boostPass(preset.passCount - 1));
 
     if (!graph.isValid()) {
-        std::fprintf(stderr, "passbake: preset '%s' produced an invalid VulkanRenderGraph\n", preset.name);
+        *error = QString::asprintf("passbake: preset '%s' produced an invalid VulkanRenderGraph", preset.name);
         return false;
     }
     return true;

@@ -2,12 +2,10 @@
 
 #include "LegacyPresetFile.h"
 
-#include <QFile>
 #include <QMap>
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace passbake {
@@ -57,21 +55,37 @@ QStringList sorted(QStringList list)
     return list;
 }
 
-bool ownParamsMatchFileList(const PresetDecl &preset, const QStringList &ownParams, const QStringList &fileList)
+bool ownParamsMatchFileList(const PresetDecl &preset, const QStringList &ownParams, const QStringList &fileList,
+                            QString *error)
 {
     const QStringList sortedOwn = sorted(ownParams);
     const QStringList sortedFile = sorted(fileList);
     if (sortedOwn == sortedFile)
         return true;
-    std::fprintf(stderr, "passbake: preset '%s' ownParams union {%s} does not match its .glslp parameters= list {%s}\n",
-                 preset.name, qPrintable(sortedOwn.join(QLatin1Char(';'))),
-                 qPrintable(sortedFile.join(QLatin1Char(';'))));
+    *error = QString::asprintf(
+        "passbake: preset '%s' ownParams union {%s} does not match its .glslp parameters= list {%s}", preset.name,
+        qUtf8Printable(sortedOwn.join(QLatin1Char(';'))), qUtf8Printable(sortedFile.join(QLatin1Char(';'))));
     return false;
+}
+
+QString retiredNotice(const PresetDecl &preset)
+{
+    return QString::asprintf("passbake: preset '%s' has no .glslp source on disk (retired) -- skipping drift check, "
+                             "using %d hand-authored value override(s)",
+                             preset.name, preset.valueOverrideCount);
+}
+
+// The file's facts, when it is there to be read. A link that leads nowhere, or
+// a FIFO, device or directory, is a broken file, not a retired one.
+const LegacyPresetFacts *readableLegacyFacts(const QString &path, SourceCache &sources)
+{
+    return sources.status(path).readableFile ? sources.legacyFacts(path) : nullptr;
 }
 
 } // namespace
 
-bool collectPresetParameters(const QString &shadersDir, const PresetDecl &preset, QList<PresetParamMeta> &params)
+bool collectPresetParameters(const QString &shadersDir, const PresetDecl &preset, SourceCache &sources,
+                             QList<PresetParamMeta> &params, QStringList &notices, QString *error)
 {
     params.clear();
     if (std::strcmp(preset.extension, "glslp") != 0) {
@@ -80,18 +94,20 @@ bool collectPresetParameters(const QString &shadersDir, const PresetDecl &preset
     }
 
     const QString legacyPath = legacyPresetPath(shadersDir, QString::fromLatin1(preset.name));
-    if (!QFile::exists(legacyPath)) {
-        std::fprintf(stdout,
-                     "passbake: preset '%s' has no .glslp source on disk (retired) -- skipping drift check, "
-                     "using %d hand-authored value override(s)\n",
-                     preset.name, preset.valueOverrideCount);
+    if (!sources.status(legacyPath).present) {
+        notices.append(retiredNotice(preset));
         appendPresetParameters(preset, declaredValueOverrides(preset), params);
         return true;
     }
 
-    const LegacyPresetFacts file = readLegacyPresetFile(legacyPath);
-    const QStringList ownParams = appendPresetParameters(preset, file.valueOverrides, params);
-    return ownParamsMatchFileList(preset, ownParams, file.parameterList);
+    const LegacyPresetFacts *file = readableLegacyFacts(legacyPath, sources);
+    if (!file) {
+        *error = QString::asprintf("passbake: preset '%s' cannot read its .glslp source %s", preset.name,
+                                   qUtf8Printable(legacyPath));
+        return false;
+    }
+    const QStringList ownParams = appendPresetParameters(preset, file->valueOverrides, params);
+    return ownParamsMatchFileList(preset, ownParams, file->parameterList, error);
 }
 
 } // namespace passbake

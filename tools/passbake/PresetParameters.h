@@ -1,9 +1,11 @@
 #pragma once
 
 #include "FirstPartyPresets.h"
+#include "SourceCache.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace passbake {
 
@@ -19,11 +21,15 @@ struct PresetParamMeta {
 };
 
 // The preset's parameter list, starting values from its legacy .glslp file or,
-// when that file is retired, from its value overrides. While the file exists its
-// parameters= list must match the declared ids; on a mismatch prints one line on
-// stderr and returns false.
+// when that file is retired, from its value overrides; a retired file adds its
+// notice to notices. While the file exists it must be readable and its
+// parameters= list must match the declared ids; otherwise fills error with one
+// line and returns false.
 bool collectPresetParameters(const QString &shadersDir,
                              const FirstPartyPresetSource::PresetDecl &preset,
-                             QList<PresetParamMeta> &params);
+                             SourceCache &sources,
+                             QList<PresetParamMeta> &params,
+                             QStringList &notices,
+                             QString *error);
 
 } // namespace passbake

@@ -3,6 +3,7 @@
 #include <QtAlgorithms>
 
 #include <cstring>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -20,7 +21,7 @@ constexpr QStringDecoder::Flags kBlockFlags = QStringDecoder::Flag::Stateless;
 // 6.4's decoder, carrying such a sequence over to the next block, drops the
 // byte after it when that byte shows it invalid, and a newline there would
 // join two lines.
-qsizetype endOfWholeSequences(const char *bytes, qsizetype size)
+qsizetype endOfWholeUtf8Sequences(const char *bytes, qsizetype size)
 {
     for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
         const auto byte = static_cast<unsigned char>(bytes[size - back]);
@@ -32,6 +33,48 @@ qsizetype endOfWholeSequences(const char *bytes, qsizetype size)
         }
     }
     return size;
+}
+
+// The same for UTF-16: a cut code unit, or a high surrogate whose low half
+// may follow in the next block, waits for it.
+qsizetype endOfWholeUtf16Units(QStringConverter::Encoding encoding, const char *bytes, qsizetype size)
+{
+    const qsizetype whole = size & ~qsizetype(1);
+    if (whole == 0)
+        return 0;
+    const auto high = static_cast<unsigned char>(bytes[whole - (encoding == QStringConverter::Utf16LE ? 1 : 2)]);
+    return (high & 0xFC) == 0xD8 ? whole - 2 : whole;
+}
+
+qsizetype endOfWholeCharacters(QStringConverter::Encoding encoding, const char *bytes, qsizetype size)
+{
+    switch (encoding) {
+    case QStringConverter::Utf16LE:
+    case QStringConverter::Utf16BE:
+        return endOfWholeUtf16Units(encoding, bytes, size);
+    case QStringConverter::Utf32LE:
+    case QStringConverter::Utf32BE:
+        return size & ~qsizetype(3);
+    default:
+        return endOfWholeUtf8Sequences(bytes, size);
+    }
+}
+
+// What is left at the end of the file: UTF-8 decodes it, whole or not, into
+// replacement characters; in UTF-16 and UTF-32, QTextStream's decoder drops a
+// cut-off code unit, and a lone high surrogate stays as it is.
+qsizetype endOfFinalCharacters(QStringConverter::Encoding encoding, qsizetype size)
+{
+    switch (encoding) {
+    case QStringConverter::Utf16LE:
+    case QStringConverter::Utf16BE:
+        return size & ~qsizetype(1);
+    case QStringConverter::Utf32LE:
+    case QStringConverter::Utf32BE:
+        return size & ~qsizetype(3);
+    default:
+        return size;
+    }
 }
 
 // A bit pair per unit of the eight at data, set where the unit is unit: one
@@ -133,6 +176,20 @@ SourceLineReader::SourceLineReader(const QString &path)
     // Blocks are read straight into m_block; QFile's own buffer would only copy them once more.
     if (m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         m_block.resize(kBlockSize);
+    else
+        m_failed = true;
+}
+
+// As QTextStream does, from the first bytes read: a byte-order mark of
+// UTF-16 or UTF-32 decides the encoding, and anything else reads as UTF-8.
+void SourceLineReader::chooseEncoding(qsizetype available)
+{
+    const std::optional<QStringConverter::Encoding> marked =
+        QStringConverter::encodingForData(QByteArrayView(m_block.constData(), available));
+    m_encoding = marked ? *marked : QStringConverter::Utf8;
+    // The first block's decoder skips a leading byte-order mark.
+    m_decoder = QStringDecoder(m_encoding, kBlockFlags);
+    m_encodingChosen = true;
 }
 
 bool SourceLineReader::fillBuffer()
@@ -140,11 +197,17 @@ bool SourceLineReader::fillBuffer()
     if (!m_file.isOpen())
         return false;
     const qint64 count = m_file.read(m_block.data() + m_carried, m_block.size() - m_carried);
-    if (count <= 0 && m_carried == 0)
+    if (count < 0) {
+        m_failed = true;
         return false;
-    // At the end of the file whatever is left is decoded, whole or not.
-    const qsizetype available = m_carried + qMax<qint64>(count, 0);
-    const qsizetype decoded = count > 0 ? endOfWholeSequences(m_block.constData(), available) : available;
+    }
+    if (count == 0 && m_carried == 0)
+        return false;
+    const qsizetype available = m_carried + count;
+    if (!m_encodingChosen)
+        chooseEncoding(available);
+    const qsizetype decoded = count > 0 ? endOfWholeCharacters(m_encoding, m_block.constData(), available)
+                                        : endOfFinalCharacters(m_encoding, available);
     m_buffer.remove(0, m_position);
     m_position = 0;
     // Decoded in place at the end of the buffer, with no temporary string between.
@@ -155,8 +218,15 @@ bool SourceLineReader::fillBuffer()
     const QChar *end = m_decoder.appendToBuffer(m_buffer.data() + kept, QByteArrayView(m_block.constData(), decoded));
     m_buffer.truncate(end - m_buffer.constData());
     // Only the file's first character may be a byte-order mark that is skipped.
-    if (decoded > 0)
-        m_decoder = QStringDecoder(QStringDecoder::Utf8, kBlockFlags | QStringDecoder::Flag::ConvertInitialBom);
+    if (decoded > 0 && m_atStart) {
+        m_decoder = QStringDecoder(m_encoding, kBlockFlags | QStringDecoder::Flag::ConvertInitialBom);
+        m_atStart = false;
+    }
+    if (count == 0) {
+        // What no character could be made of is dropped.
+        m_carried = 0;
+        return true;
+    }
     m_carried = available - decoded;
     std::memmove(m_block.data(), m_block.constData() + decoded, static_cast<std::size_t>(m_carried));
     return true;

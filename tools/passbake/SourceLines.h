@@ -8,11 +8,12 @@
 
 namespace passbake {
 
-// Reads a source file line by line, decoded as UTF-8 (a byte-order mark
-// skipped, invalid bytes replaced), with each line's terminator removed. "\n",
-// "\r\n" and a lone "\r" all end a line, so files saved with any convention read
-// alike. The file is read in blocks, so a huge file is never held whole. A file
-// that cannot be opened has no lines.
+// Reads a source file line by line as a QTextStream with its default decoding
+// would: UTF-8, unless the file starts with a byte-order mark of UTF-16 or
+// UTF-32, which then sets the encoding; the mark itself is skipped and invalid
+// bytes are replaced. Each line's terminator is removed. "\n", "\r\n" and a
+// lone "\r" all end a line, so files saved with any convention read alike. The
+// file is read in blocks, so a huge file is never held whole.
 class SourceLineReader {
 public:
     explicit SourceLineReader(const QString &path);
@@ -24,31 +25,42 @@ public:
     // that settles most lines with a cheap test pays only for reading them.
     bool readLine(QStringView &line);
 
+    // True when the file could not be opened or a read from it failed: the
+    // lines handed out are then not the whole file.
+    bool failed() const { return m_failed; }
+
 private:
     bool fillBuffer();
+    void chooseEncoding(qsizetype available);
     qsizetype lineEnd();
 
     QFile m_file;
-    QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    QStringConverter::Encoding m_encoding = QStringConverter::Utf8;
+    QStringDecoder m_decoder;
     QByteArray m_block;
     QString m_buffer;
     qsizetype m_position = 0;
     qsizetype m_searchedTo = 0; // no line end lies between m_position and here
-    qsizetype m_carried = 0;    // bytes of a cut-off UTF-8 sequence kept at the start of m_block
+    qsizetype m_carried = 0;    // bytes of a cut-off character kept at the start of m_block
+    bool m_encodingChosen = false;
+    bool m_atStart = true; // nothing decoded yet, so a byte-order mark is skipped
+    bool m_failed = false;
     bool m_skipLeadingLineFeed = false;
 };
 
 // Calls onLine for every line of the file until onLine returns false. The view
-// handed to onLine is valid only during the call.
+// handed to onLine is valid only during the call. False when the file could not
+// be read to the end (or to where onLine stopped).
 template <typename LineHandler>
-void forEachSourceLine(const QString &path, LineHandler onLine)
+bool forEachSourceLine(const QString &path, LineHandler onLine)
 {
     SourceLineReader reader(path);
     QStringView line;
     while (reader.readLine(line)) {
         if (!onLine(line))
-            return;
+            break;
     }
+    return !reader.failed();
 }
 
 // The first position at or after from that holds unit, or -1. Searches eight

@@ -1,36 +1,61 @@
-#include "Depfile.h"
 #include "Driver.h"
-#include "GraphvizWriter.h"
-#include "ManifestWriter.h"
+#include "RunOutputs.h"
 
+#include <QByteArrayList>
 #include <QCoreApplication>
-#include <QStringList>
 
+#include <csignal>
 #include <cstdio>
+
+namespace {
+
+// A run matches the scans' patterns against a few hundred lines, fewer than it
+// takes for compiling them to machine code to pay off: on the sample tree that
+// took a sixth of the run's instructions. Qt reads the setting when it compiles
+// the first pattern, so this comes before anything else; a QT_ENABLE_REGEXP_JIT
+// set by the user wins.
+void matchPatternsWithoutJit()
+{
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
+        qputenv("QT_ENABLE_REGEXP_JIT", "0");
+}
+
+void printLine(std::FILE *stream, const QString &line)
+{
+    std::fputs(line.toLocal8Bit().append('\n').constData(), stream);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    passbake::matchPatternsWithoutJit();
+    matchPatternsWithoutJit();
+    // Past a file-size limit a write then fails with EFBIG, which is reported
+    // like any other failed write, instead of killing the process part way.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // Read before the application object exists, which may take arguments it
     // recognises as its own out of argv.
-    QStringList arguments;
+    QByteArrayList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(QByteArray(argv[i]));
     QCoreApplication application(argc, argv);
 
     passbake::CommandLine commandLine;
-    if (!passbake::parseCommandLine(arguments, commandLine)) {
-        std::fputs("usage: passbake --shaders-dir <path> --out <path>\n", stderr);
+    QString error;
+    if (!passbake::parseCommandLine(arguments, commandLine, &error)) {
+        printLine(stderr, error);
         return 1;
     }
-
-    QList<passbake::EmittedPreset> presets;
-    if (!passbake::gatherAllPresets(commandLine.shadersDir, presets))
+    passbake::RunRecord run;
+    const bool gathered = passbake::gatherAllPresets(commandLine.shadersDir, run, &error);
+    for (const QString &notice : run.notices)
+        printLine(stdout, notice);
+    // The header may be standard output itself: the notices come before it.
+    std::fflush(stdout);
+    if (!gathered || !passbake::writeRunOutputs(commandLine, run, &error)) {
+        printLine(stderr, error);
         return 1;
-    if (!passbake::writeManifest(commandLine.outputPath, presets))
-        return 1;
-    if (!commandLine.graphDir.isEmpty() && !passbake::writePresetGraphs(commandLine.graphDir, presets))
-        return 1;
-    return passbake::writeRequestedDepfile(commandLine) ? 0 : 1;
+    }
+    return 0;
 }

@@ -1,0 +1,175 @@
+#include "RunOutputs.h"
+
+#include "Depfile.h"
+#include "GraphvizWriter.h"
+#include "ManifestWriter.h"
+#include "OutputFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <sys/stat.h>
+
+namespace passbake {
+
+namespace {
+
+constexpr int kMaxLinkDepth = 40;
+
+struct PlannedOutput {
+    enum Kind { Header, Picture, Depfile };
+    Kind kind;
+    QString path;
+    QByteArray bytes;
+};
+
+QString quoted(const QString &path)
+{
+    return QLatin1Char('\'') + path + QLatin1Char('\'');
+}
+
+QString outputLabel(const PlannedOutput &output)
+{
+    switch (output.kind) {
+    case PlannedOutput::Header:
+        return QStringLiteral("--out ") + quoted(output.path);
+    case PlannedOutput::Depfile:
+        return QStringLiteral("--depfile ") + quoted(output.path);
+    default:
+        return QStringLiteral("the picture ") + quoted(output.path);
+    }
+}
+
+// Where a file that does not exist yet would be created: links followed, and
+// the path of the deepest directory that exists made canonical.
+QString pathOfNewFile(const QString &path, int depth = 0)
+{
+    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (info.isSymLink() && depth < kMaxLinkDepth)
+        return pathOfNewFile(info.symLinkTarget(), depth + 1);
+    const QString parent = info.absolutePath();
+    QString canonicalParent = QFileInfo(parent).canonicalFilePath();
+    if (canonicalParent.isEmpty() && parent != info.absoluteFilePath() && depth < kMaxLinkDepth)
+        canonicalParent = pathOfNewFile(parent, depth + 1);
+    return canonicalParent + QLatin1Char('/') + info.fileName();
+}
+
+// Equal for two names of one file, whether they differ by links, dots, a
+// relative form or a hard link.
+QString fileIdentity(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return QStringLiteral("%1:%2").arg(status.st_dev).arg(status.st_ino);
+    return pathOfNewFile(path);
+}
+
+bool checkOutputsAreDistinct(const QList<PlannedOutput> &outputs, const QStringList &inputs, QString *error)
+{
+    QStringList identities;
+    for (const PlannedOutput &output : outputs)
+        identities.append(fileIdentity(output.path));
+    for (qsizetype i = 0; i < outputs.size(); ++i) {
+        for (qsizetype j = i + 1; j < outputs.size(); ++j) {
+            if (identities.at(i) == identities.at(j)) {
+                *error = QStringLiteral("passbake: %1 and %2 name the same file")
+                             .arg(outputLabel(outputs.at(i)), outputLabel(outputs.at(j)));
+                return false;
+            }
+        }
+    }
+    QHash<QString, QString> inputOfIdentity;
+    for (const QString &input : inputs)
+        inputOfIdentity.insert(fileIdentity(input), input);
+    for (qsizetype i = 0; i < outputs.size(); ++i) {
+        const auto input = inputOfIdentity.constFind(identities.at(i));
+        if (input != inputOfIdentity.constEnd()) {
+            *error = QStringLiteral("passbake: %1 and the input %2 name the same file")
+                         .arg(outputLabel(outputs.at(i)), quoted(input.value()));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool checkDepfileCanSpell(const QString &target, const QStringList &inputs, QString *error)
+{
+    for (const QString &path : QStringList(target) + inputs) {
+        if (!depfileCanSpell(path)) {
+            *error = QStringLiteral("passbake: the depfile cannot name %1: a line feed has no spelling there")
+                         .arg(quoted(QString(path).replace(QLatin1Char('\n'), QLatin1String("\\n"))));
+            return false;
+        }
+    }
+    return true;
+}
+
+QString failureMessage(const PlannedOutput &output, OutputFailure::Step step)
+{
+    if (output.kind == PlannedOutput::Header && step == OutputFailure::Open)
+        return QStringLiteral("passbake: failed to open %1 for writing").arg(quoted(output.path));
+    return QStringLiteral("passbake: failed to write %1").arg(quoted(output.path));
+}
+
+void planPictures(const QString &graphDir, const QList<EmittedPreset> &presets, QList<PlannedOutput> &outputs)
+{
+    const QDir dir(graphDir);
+    for (const EmittedPreset &preset : presets) {
+        outputs.append({PlannedOutput::Picture, dir.filePath(preset.name + QStringLiteral(".dot")),
+                        presetGraphDot(preset).toUtf8()});
+    }
+}
+
+bool planDepfile(const CommandLine &commandLine, const RunRecord &run, QList<PlannedOutput> &outputs,
+                 QString *error)
+{
+    const QString target =
+        commandLine.depfileTarget.isEmpty() ? commandLine.outputPath : commandLine.depfileTarget;
+    const QStringList inputs = depfileInputs(run.inputs, commandLine.shadersDir);
+    if (!checkDepfileCanSpell(target, inputs, error))
+        return false;
+    outputs.append({PlannedOutput::Depfile, commandLine.depfilePath, depfileText(target, inputs).toLocal8Bit()});
+    return true;
+}
+
+bool writePlanned(const QList<PlannedOutput> &outputs, bool headerInPlace, QString *error)
+{
+    QList<OutputRequest> requests;
+    QList<const PlannedOutput *> requested;
+    for (const PlannedOutput &output : outputs) {
+        // A new modification time alone would recompile everything that includes the header.
+        if (output.kind == PlannedOutput::Header && headerInPlace)
+            continue;
+        requests.append({output.path, output.bytes});
+        requested.append(&output);
+    }
+    OutputFailure failure;
+    if (writeOutputs(requests, failure))
+        return true;
+    *error = failureMessage(*requested.at(failure.index), failure.step);
+    return false;
+}
+
+} // namespace
+
+bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, QString *error)
+{
+    if (!allValuesAreFinite(run.presets, error))
+        return false;
+    QList<PlannedOutput> outputs{{PlannedOutput::Header, commandLine.outputPath, manifestBytes(run.presets)}};
+    if (!commandLine.graphDir.isEmpty())
+        planPictures(commandLine.graphDir, run.presets, outputs);
+    if (!commandLine.depfilePath.isEmpty() && !planDepfile(commandLine, run, outputs, error))
+        return false;
+    if (!checkOutputsAreDistinct(outputs, run.inputs, error))
+        return false;
+    if (!commandLine.graphDir.isEmpty() && !QDir().mkpath(commandLine.graphDir)) {
+        *error = QStringLiteral("passbake: failed to create %1").arg(quoted(commandLine.graphDir));
+        return false;
+    }
+    return writePlanned(outputs, fileHoldsBytes(commandLine.outputPath, outputs.first().bytes), error);
+}
+
+} // namespace passbake

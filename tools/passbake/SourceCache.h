@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ComponentSourceScan.h"
+#include "LegacyPresetFile.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <unordered_map>
+
+namespace passbake {
+
+// What the file system says about one source path.
+struct SourceFileStatus {
+    bool exists = false;       // as QFile::exists, so a dangling link does not
+    bool present = false;      // something stands at the path, a dangling or looping link included
+    bool readableFile = false; // a regular file, or a link to one, that may be read
+};
+
+// Every source a run asks about, each read at most once. Most components serve
+// several passes and presets, and each of those would otherwise read the file
+// again for every scan and ask about it again at every step that tests it. The
+// cache also keeps the run's inputs: every existing file it read, or whose
+// existence decided a pass, in the order first seen.
+class SourceCache {
+public:
+    // Asks the file system on the first request for path. The reference stays
+    // valid as long as the cache does.
+    const SourceFileStatus &status(const QString &path);
+
+    // The scans of the component source at path, read on the first request;
+    // null when it could not be read to its end.
+    const ComponentSourceFacts *componentFacts(const QString &path);
+
+    // The two facts of the legacy preset file at path, read on the first
+    // request; null when it could not be read to its end.
+    const LegacyPresetFacts *legacyFacts(const QString &path);
+
+    // Adds an existing file that the run depends on without reading it.
+    void recordInput(const QString &path);
+
+    const QStringList &inputs() const { return m_inputs; }
+
+private:
+    std::unordered_map<QString, SourceFileStatus> m_status;
+    std::unordered_map<QString, std::unique_ptr<ComponentSourceFacts>> m_componentFacts;
+    std::unordered_map<QString, std::unique_ptr<LegacyPresetFacts>> m_legacyFacts;
+    QStringList m_inputs;
+    QSet<QString> m_recorded;
+};
+
+} // namespace passbake
