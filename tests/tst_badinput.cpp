@@ -15,13 +15,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QStringEncoder>
+
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
 
 using testsupport::readFile;
 using testsupport::writeFile;
@@ -38,11 +44,11 @@ constexpr int kRunTimeoutMs = 120000;
 // One change to the work directory before the run. Paths are relative to it;
 // an edit of the whole "shaders" directory applies to every file under it.
 struct Edit {
-    enum Kind { Write, Append, Prepend, Remove, MakeDirectory, SymLink, LineEnds, MakeFifo, MakeReadOnly,
-                MakeWritableByAll };
+    enum Kind { Write, Append, Prepend, Remove, MakeDirectory, SymLink, HardLink, LineEnds, Encode, MakeFifo,
+                MakeSocket, MakeReadOnly, MakeUnreadable, MakeWritableByAll };
     Kind kind = Write;
     QString path;
-    QByteArray bytes; // content (repeated), link target or line end
+    QByteArray bytes; // content (repeated), link target, line end or encoding name
     int repeat = 1;
 };
 using Edits = QList<Edit>;
@@ -113,6 +119,29 @@ QStringList filesToEdit(const QString &path)
     return files;
 }
 
+// The UTF-8 text in the named encoding, behind its byte-order mark.
+QByteArray encodedWithMark(const QByteArray &utf8, const QByteArray &encoding)
+{
+    QStringEncoder encoder(encoding.constData(), QStringEncoder::Flag::WriteBom);
+    return encoder.encode(QString::fromUtf8(utf8));
+}
+
+// A Unix domain socket bound to path stays there as a socket file.
+bool makeSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        close(fd);
+    return bound;
+}
+
 bool editContent(const Edit &change, const QString &path)
 {
     const QByteArray bytes = change.bytes.repeated(change.repeat);
@@ -125,6 +154,8 @@ bool editContent(const Edit &change, const QString &path)
         return writeFile(path, bytes + readFile(path));
     case Edit::LineEnds:
         return writeFile(path, readFile(path).replace('\n', change.bytes));
+    case Edit::Encode:
+        return writeFile(path, encodedWithMark(readFile(path), change.bytes));
     default:
         return false;
     }
@@ -140,8 +171,16 @@ bool applyEdit(const QString &workDir, const Edit &change)
         return QDir().mkpath(path);
     case Edit::SymLink:
         return QFile::link(QString::fromUtf8(change.bytes), path);
+    case Edit::HardLink:
+        return link(QFile::encodeName(QDir(workDir).filePath(QString::fromUtf8(change.bytes))).constData(),
+                    QFile::encodeName(path).constData())
+            == 0;
     case Edit::MakeFifo:
         return mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    case Edit::MakeSocket:
+        return makeSocket(path);
+    case Edit::MakeUnreadable:
+        return QFile::setPermissions(path, QFile::WriteOwner);
     case Edit::MakeReadOnly:
         return QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
                                                | QFile::ReadOther | QFile::ExeOther);
@@ -265,11 +304,71 @@ QByteArray expectedGolden(const Substitutions &substitutions)
     return header;
 }
 
+// What stands in a directory tree, by relative path: "file:" and the bytes of
+// a regular file, "link:" and the target of a symbolic link, "dir" or "other".
+using Snapshot = QMap<QString, QByteArray>;
+
+Snapshot snapshotOf(const QString &root)
+{
+    Snapshot snapshot;
+    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        QByteArray entry;
+        if (info.isSymLink())
+            entry = "link:" + QFile::encodeName(info.symLinkTarget());
+        else if (info.isDir())
+            entry = "dir";
+        else if (info.isFile())
+            entry = "file:" + readFile(path);
+        else
+            entry = "other";
+        snapshot.insert(QDir(root).relativeFilePath(path), entry);
+    }
+    return snapshot;
+}
+
+// Runs the tool in workDir with the arguments, a last raw argument when one
+// is given (through the shell, since QProcess can only pass text it can encode)
+// and the fault variables, with the fault library preloaded when there are any.
+Outcome runTool(const QString &workDir, const QStringList &arguments, const QByteArray &rawArgument,
+                const QStringList &faults)
+{
+    QProcess process;
+    process.setWorkingDirectory(workDir);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!faults.isEmpty()) {
+        const QString first = QStringLiteral(PASSBAKE_PRELOAD_FIRST);
+        environment.insert(QStringLiteral("LD_PRELOAD"),
+                           (first.isEmpty() ? QString() : first + QLatin1Char(':'))
+                               + QStringLiteral(PASSBAKE_FAULT_LIBRARY));
+        for (const QString &fault : faults)
+            environment.insert(fault.section(QLatin1Char('='), 0, 0), fault.section(QLatin1Char('='), 1));
+    }
+    process.setProcessEnvironment(environment);
+    if (rawArgument.isEmpty()) {
+        process.start(QStringLiteral(PASSBAKE_BINARY), arguments);
+    } else {
+        QByteArray escaped;
+        for (const char byte : rawArgument)
+            escaped += '\\' + QByteArray::number(static_cast<unsigned char>(byte), 8).rightJustified(3, '0');
+        process.start(QStringLiteral("/bin/sh"),
+                      QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$@\" \"$(printf '%1')\"")
+                                                            .arg(QString::fromLatin1(escaped)),
+                                  QStringLiteral("sh"), QStringLiteral(PASSBAKE_BINARY)}
+                          + arguments);
+    }
+    return outcomeOf(process);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(Launch)
 Q_DECLARE_METATYPE(Header)
+using Changes = QMap<QString, QByteArray>;
 
 class BadInputTest : public QObject {
     Q_OBJECT
@@ -277,6 +376,8 @@ class BadInputTest : public QObject {
 private slots:
     void run_data();
     void run();
+    void outputs_data();
+    void outputs();
 };
 
 void BadInputTest::run_data()
@@ -292,20 +393,27 @@ void BadInputTest::run_data()
     QTest::addColumn<Header>("header");
     QTest::addColumn<Substitutions>("goldenChanges");
 
-    const QByteArray noTree = "passbake: preset 'gc-player-signal' pass 0 ('gc-player-signal') has no "
-                              "shaders/vulkan/components source\n";
     const QByteArray noSource =
         "passbake: preset 'crt-pvm' pass 0 ('crt-linearize') has no shaders/vulkan/components source\n";
     const QByteArray failedToOpenOut = "passbake: failed to open '@WORK@/" + kOut.toUtf8() + "' for writing\n";
+    const QByteArray rewindGlslpUnreadable =
+        "passbake: preset 'rewind' cannot read its .glslp source @WORK@/shaders/rewind.glslp\n";
+    const QString rewindGlslpPath = QStringLiteral("shaders/rewind.glslp");
 
-    // The shader tree itself.
+    // The shader tree itself, named as given.
     QTest::newRow("shaders directory missing")
-        << Edits{} << QStringLiteral("no-such-dir") << kOut << kOut << Launch::Plain
-        << 1 << noTree << 0 << Header::Previous << Substitutions{};
+        << Edits{} << QStringLiteral("no-such-dir") << kOut << kOut << Launch::Plain << 1
+        << QByteArray("passbake: shaders directory '@WORK@/no-such-dir' does not exist\n") << 0 << Header::Previous
+        << Substitutions{};
     QTest::newRow("shaders directory is a regular file")
         << Edits{edit(Edit::Write, QStringLiteral("plain-file"), "not a directory\n")}
-        << QStringLiteral("plain-file") << kOut << kOut << Launch::Plain
-        << 1 << noTree << 0 << Header::Previous << Substitutions{};
+        << QStringLiteral("plain-file") << kOut << kOut << Launch::Plain << 1
+        << QByteArray("passbake: shaders directory '@WORK@/plain-file' is not a directory\n") << 0
+        << Header::Previous << Substitutions{};
+    QTest::newRow("shaders directory is a dangling symbolic link")
+        << Edits{edit(Edit::SymLink, QStringLiteral("gone"), "no-such-dir")} << QStringLiteral("gone") << kOut << kOut
+        << Launch::Plain << 1 << QByteArray("passbake: shaders directory '@WORK@/gone' does not exist\n") << 0
+        << Header::Previous << Substitutions{};
     QTest::newRow("component source is a directory")
         << Edits{edit(Edit::Remove, component("crt-linearize")), edit(Edit::MakeDirectory, component("crt-linearize"))}
         << kShaders << kOut << kOut << Launch::Plain << 1
@@ -316,6 +424,31 @@ void BadInputTest::run_data()
         << Edits{edit(Edit::Remove, component("crt-linearize")),
                  edit(Edit::SymLink, component("crt-linearize"), "gone.slang")}
         << kShaders << kOut << kOut << Launch::Plain << 1 << noSource << 0 << Header::Previous << Substitutions{};
+
+    // A .glslp that is there but is no readable file is broken, not retired:
+    // reading it would hang, exhaust memory or never end.
+    const QList<QPair<const char *, Edits>> brokenGlslps = {
+        {"FIFO", {edit(Edit::Remove, rewindGlslpPath), edit(Edit::MakeFifo, rewindGlslpPath)}},
+        {"link to /dev/zero", {edit(Edit::Remove, rewindGlslpPath), edit(Edit::SymLink, rewindGlslpPath, "/dev/zero")}},
+        {"link to /dev/urandom",
+         {edit(Edit::Remove, rewindGlslpPath), edit(Edit::SymLink, rewindGlslpPath, "/dev/urandom")}},
+        {"socket", {edit(Edit::Remove, rewindGlslpPath), edit(Edit::MakeSocket, rewindGlslpPath)}},
+        {"directory", {edit(Edit::Remove, rewindGlslpPath), edit(Edit::MakeDirectory, rewindGlslpPath)}},
+        {"link to a directory",
+         {edit(Edit::Remove, rewindGlslpPath), edit(Edit::SymLink, rewindGlslpPath, "vulkan")}},
+        {"dangling symbolic link",
+         {edit(Edit::Remove, rewindGlslpPath), edit(Edit::SymLink, rewindGlslpPath, "gone.glslp")}},
+        {"looping symbolic link",
+         {edit(Edit::Remove, rewindGlslpPath), edit(Edit::SymLink, rewindGlslpPath, "rewind.glslp")}},
+    };
+    for (const auto &broken : brokenGlslps) {
+        QTest::addRow(".glslp is a %s", broken.first)
+            << broken.second << kShaders << kOut << kOut << Launch::Plain << 1 << rewindGlslpUnreadable << 9
+            << Header::Previous << Substitutions{};
+    }
+    QTest::newRow(".glslp without read permission")
+        << Edits{edit(Edit::MakeUnreadable, rewindGlslpPath)} << kShaders << kOut << kOut << Launch::Unprivileged
+        << 1 << rewindGlslpUnreadable << 9 << Header::Previous << Substitutions{};
 
     // Empty files. An empty source declares and reads nothing, so its pass
     // loses its parameter slots and the run still succeeds.
@@ -410,6 +543,35 @@ void BadInputTest::run_data()
         << QByteArray("passbake: rewind pass 0 declares parameter 'no_such_parameter' without metadata\n")
         << 9 << Header::Previous << Substitutions{};
 
+    // A byte-order mark of UTF-16 or UTF-32 sets the file's encoding.
+    for (const char *encoding : {"UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"}) {
+        for (const auto &lineEnd : QList<QPair<const char *, QByteArray>>{{"LF", "\n"}, {"CRLF", "\r\n"}, {"CR", "\r"}}) {
+            QTest::addRow("every file in %s with %s line ends", encoding, lineEnd.first)
+                << Edits{edit(Edit::LineEnds, kShaders, lineEnd.second), edit(Edit::Encode, kShaders, encoding)}
+                << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
+                << Substitutions{};
+        }
+    }
+    QTest::newRow("UTF-16 .glslp gives its tuned values")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("5.5")), edit(Edit::Encode, rewindGlslpPath, "UTF-16LE")}
+        << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
+        << Substitutions{{tunedWiggle, "{ \"wiggle\", \"Wiggle\", 5.5f, 3.0f,"}};
+    QTest::newRow("UTF-16 .glslp is checked for drift")
+        << Edits{edit(Edit::Write, rewindGlslpPath, "parameters = \"wiggle;smear\"\n"),
+                 edit(Edit::Encode, rewindGlslpPath, "UTF-16BE")}
+        << kShaders << kOut << kOut << Launch::Plain << 1
+        << QByteArray("passbake: preset 'rewind' ownParams union {lineNoise;noiseAmount;smear;tapeSpeed;wiggle} "
+                      "does not match its .glslp parameters= list {smear;wiggle}\n")
+        << 9 << Header::Previous << Substitutions{};
+    // The pair's high half ends the first block, its low half starts the second.
+    QTest::newRow("UTF-16 read block ending between the halves of a surrogate pair")
+        << Edits{edit(Edit::Write, component("rewind"), "//"), edit(Edit::Append, component("rewind"), "x", 32764),
+                 edit(Edit::Append, component("rewind"), "\xf0\x9f\x98\x80\n//! param no_such_parameter\n"),
+                 edit(Edit::Encode, component("rewind"), "UTF-16BE")}
+        << kShaders << kOut << kOut << Launch::Plain << 1
+        << QByteArray("passbake: rewind pass 0 declares parameter 'no_such_parameter' without metadata\n")
+        << 9 << Header::Previous << Substitutions{};
+
     // The output path.
     const QString missingOut = QStringLiteral("missing dir \u00fc/Gr\u00f6\u00dfe \u20ac.h");
     QTest::newRow("output directory missing")
@@ -449,10 +611,22 @@ void BadInputTest::run_data()
         << Edits{} << kShaders << QStringLiteral("out/New.h") << QStringLiteral("out/New.h") << Launch::FileSizeLimit
         << 1 << QByteArray("passbake: failed to write '@WORK@/out/New.h'\n") << 9 << Header::Absent
         << Substitutions{};
-    // Standard output goes to a pipe and is lost, unflushed, with the process.
-    QTest::newRow("killed part way through the write")
-        << Edits{} << kShaders << kOut << kOut << Launch::KilledMidWrite
-        << -1 << QByteArray() << 0 << Header::Previous << Substitutions{};
+    // The tool ignores SIGXFSZ, so the limit fails the write instead of killing the run.
+    QTest::newRow("file size limit with SIGXFSZ at its default")
+        << Edits{} << kShaders << kOut << kOut << Launch::KilledMidWrite << 1
+        << "passbake: failed to write '@WORK@/" + kOut.toUtf8() + "'\n" << 9 << Header::Previous << Substitutions{};
+    // Only bytes decide whether the header is in place: a CR is a difference.
+    const QByteArray golden = expectedGolden({});
+    QTest::newRow("existing header differing only by CR line ends is replaced")
+        << Edits{edit(Edit::Write, kOut, QByteArray(golden).replace("\n", "\r\n"))} << kShaders << kOut << kOut
+        << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
+    QTest::newRow("existing header differing only by one CR is replaced")
+        << Edits{edit(Edit::Write, kOut, QByteArray(golden).replace("\"stock\",\n", "\"stock\",\r"))} << kShaders
+        << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
+    const QString longOut = QStringLiteral("out/") + QString(250, QLatin1Char('h')) + QStringLiteral(".h");
+    QTest::newRow("output name of the longest length a directory allows")
+        << Edits{} << kShaders << longOut << longOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
+        << Substitutions{};
     QTest::newRow("two runs racing on one output path")
         << Edits{} << kShaders << kOut << kOut << Launch::Racing
         << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
@@ -542,6 +716,193 @@ void BadInputTest::run()
         QCOMPARE(kindAt(checked), Kind::Absent);
         break;
     }
+}
+
+// Rows that need more than a shader tree and an output path: other outputs,
+// outputs that name one file, and faults injected into the system calls. A row
+// compares the whole work directory afterwards with what it held before: only
+// the paths in changes may differ, and a failed run changes nothing at all.
+void BadInputTest::outputs_data()
+{
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<QStringList>("arguments"); // @WORK@ stands for the work directory, links resolved
+    QTest::addColumn<QByteArray>("rawArgument");
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("standardError");
+    QTest::addColumn<int>("notices");
+    QTest::addColumn<Changes>("changes"); // "@GOLDEN@" the sample header, "@FILE@" any file
+
+    const QString shaders = QStringLiteral("@WORK@/shaders");
+    const QString out = QStringLiteral("@WORK@/") + kOut;
+    const QStringList base = {QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), out};
+    const QByteArray outLabel = "--out '@WORK@/" + kOut.toUtf8() + "'";
+    const QStringList noFaults;
+    const Changes none;
+    const auto sameFile = [](const QByteArray &first, const QByteArray &second) {
+        return "passbake: " + first + " and " + second + " name the same file\n";
+    };
+
+    // Outputs that name one file, or a file the run reads.
+    QTest::newRow("--depfile names --out")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), out} << QByteArray() << noFaults << 1
+        << sameFile(outLabel, "--depfile '@WORK@/" + kOut.toUtf8() + "'") << 9 << none;
+    QTest::newRow("--depfile names --out with dots")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/../out/./RenderGraphManifest.h")}
+        << QByteArray() << noFaults << 1
+        << sameFile(outLabel, "--depfile '@WORK@/out/../out/./RenderGraphManifest.h'") << 9 << none;
+    QTest::newRow("--depfile names --out in relative form")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), kOut} << QByteArray() << noFaults << 1
+        << sameFile(outLabel, "--depfile '" + kOut.toUtf8() + "'") << 9 << none;
+    QTest::newRow("--depfile is a symbolic link to --out")
+        << Edits{edit(Edit::SymLink, QStringLiteral("out/link.d"), "RenderGraphManifest.h")}
+        << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/link.d")} << QByteArray()
+        << noFaults << 1 << sameFile(outLabel, "--depfile '@WORK@/out/link.d'") << 9 << none;
+    QTest::newRow("--depfile is a hard link to --out")
+        << Edits{edit(Edit::HardLink, QStringLiteral("out/hard.d"), kOut.toUtf8())}
+        << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/hard.d")} << QByteArray()
+        << noFaults << 1 << sameFile(outLabel, "--depfile '@WORK@/out/hard.d'") << 9 << none;
+    QTest::newRow("--out is one of the pictures")
+        << Edits{}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/g/stock.dot"),
+                       QStringLiteral("--graph-dir"), QStringLiteral("@WORK@/g")}
+        << QByteArray() << noFaults << 1
+        << sameFile("--out '@WORK@/g/stock.dot'", "the picture '@WORK@/g/stock.dot'") << 9 << none;
+    QTest::newRow("--out names a .glslp the run reads")
+        << Edits{} << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("shaders/rewind.glslp")}
+        << QByteArray() << noFaults << 1
+        << sameFile("--out 'shaders/rewind.glslp'", "the input '@WORK@/shaders/rewind.glslp'") << 9 << none;
+    QTest::newRow("--depfile names a component source")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), shaders + QStringLiteral("/vulkan/components/stock.slang")}
+        << QByteArray() << noFaults << 1
+        << sameFile("--depfile '@WORK@/shaders/vulkan/components/stock.slang'",
+                    "the input '@WORK@/shaders/vulkan/components/stock.slang'")
+        << 9 << none;
+    QTest::newRow("a picture names a fragment-only source")
+        << Edits{edit(Edit::MakeDirectory, QStringLiteral("g")),
+                 edit(Edit::SymLink, QStringLiteral("g/gc-player-signal.dot"),
+                      "../shaders/vulkan/components/gc-player-signal.frag")}
+        << base + QStringList{QStringLiteral("--graph-dir"), QStringLiteral("@WORK@/g")} << QByteArray() << noFaults << 1
+        << sameFile("the picture '@WORK@/g/gc-player-signal.dot'",
+                    "the input '@WORK@/shaders/vulkan/components/gc-player-signal.frag'")
+        << 9 << none;
+    Changes picturesInShaders{{kOut, "@GOLDEN@"}};
+    for (const char *name : {"gc-player-signal", "crt-pvm", "crt-bvm", "crt-arcade", "crt-pc", "crt-bw", "crt-consumer",
+                             "gba-lcd", "gameboy-lcd", "dmg-lcd", "no-pixels", "rewind", "stock"})
+        picturesInShaders.insert(QStringLiteral("shaders/%1.dot").arg(QLatin1String(name)), "@FILE@");
+    QTest::newRow("--graph-dir is the shaders directory, whose other files stay")
+        << Edits{} << base + QStringList{QStringLiteral("--graph-dir"), shaders} << QByteArray() << noFaults << 0
+        << QByteArray() << 9 << picturesInShaders;
+
+    // Paths that cannot be represented.
+    QTest::newRow("--out that is no valid UTF-8")
+        << Edits{} << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out")}
+        << QByteArray("@WORK@/out/\xff\xfe.h") << noFaults << 1
+        << QByteArray("passbake: the value of --out is not valid in the local 8-bit encoding\n") << 0 << none;
+    QTest::newRow("--shaders-dir that is no valid UTF-8")
+        << Edits{edit(Edit::SymLink, QStringLiteral("s\u00ff"), "shaders")}
+        << QStringList{QStringLiteral("--out"), out, QStringLiteral("--shaders-dir")}
+        << QByteArray("@WORK@/s\xff") << noFaults << 1
+        << QByteArray("passbake: the value of --shaders-dir is not valid in the local 8-bit encoding\n") << 0 << none;
+    QTest::newRow("depfile target with a line feed")
+        << Edits{}
+        << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d"), QStringLiteral("--depfile-target"), QStringLiteral("a\nb")}
+        << QByteArray() << noFaults << 1
+        << QByteArray("passbake: the depfile cannot name 'a\\nb': a line feed has no spelling there\n") << 9 << none;
+    QTest::newRow("depfile input with a line feed")
+        << Edits{edit(Edit::SymLink, QStringLiteral("line\nfeed"), "shaders")}
+        << QStringList{QStringLiteral("--shaders-dir"), QStringLiteral("@WORK@/line\nfeed"), QStringLiteral("--out"), out,
+                       QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d")}
+        << QByteArray() << noFaults << 1
+        << QByteArray("passbake: the depfile cannot name '@WORK@/line\\nfeed/vulkan/components/gc-player-signal.frag': "
+                      "a line feed has no spelling there\n")
+        << 9 << none;
+
+    // Faults injected into the system calls.
+    const QByteArray padding = QByteArray("// padding that takes the file past its first read block\n").repeated(2000);
+    QTest::newRow("read error in a component source after its first block")
+        << Edits{edit(Edit::Append, component("rewind"), padding)} << base << QByteArray()
+        << QStringList{QStringLiteral("PASSBAKE_FAIL_READ=@WORK@/shaders/vulkan/components/rewind.slang")} << 1
+        << QByteArray("passbake: preset 'rewind' pass 0 ('rewind') cannot read its source "
+                      "@WORK@/shaders/vulkan/components/rewind.slang\n")
+        << 9 << none;
+    QTest::newRow("read error in a .glslp after its first block")
+        << Edits{edit(Edit::Append, QStringLiteral("shaders/rewind.glslp"), QByteArray("# padding line\n").repeated(6000))}
+        << base << QByteArray() << QStringList{QStringLiteral("PASSBAKE_FAIL_READ=@WORK@/shaders/rewind.glslp")} << 1
+        << QByteArray("passbake: preset 'rewind' cannot read its .glslp source @WORK@/shaders/rewind.glslp\n") << 9
+        << none;
+    const QByteArray failedToWriteOut = "passbake: failed to write '@WORK@/" + kOut.toUtf8() + "'\n";
+    QTest::newRow("fsync of the header fails")
+        << Edits{} << base << QByteArray() << QStringList{QStringLiteral("PASSBAKE_FAIL_FSYNC=") + out} << 1
+        << failedToWriteOut << 9 << none;
+    QTest::newRow("close of the header fails")
+        << Edits{} << base << QByteArray() << QStringList{QStringLiteral("PASSBAKE_FAIL_CLOSE=") + out} << 1
+        << failedToWriteOut << 9 << none;
+    QTest::newRow("fsync of the depfile fails, the header stays")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d")} << QByteArray()
+        << QStringList{QStringLiteral("PASSBAKE_FAIL_FSYNC=@WORK@/out/m.d")} << 1
+        << QByteArray("passbake: failed to write '@WORK@/out/m.d'\n") << 9 << none;
+    Edits oldPictures{edit(Edit::Write, QStringLiteral("g/notes.txt"), "not a picture\n")};
+    for (const char *name : {"gc-player-signal", "crt-pvm", "crt-bvm", "crt-arcade", "crt-pc", "crt-bw", "crt-consumer",
+                             "gba-lcd", "gameboy-lcd", "dmg-lcd", "no-pixels", "rewind", "stock"})
+        oldPictures.append(edit(Edit::Write, QStringLiteral("g/%1.dot").arg(QLatin1String(name)), "old picture\n"));
+    const QStringList withPictures = base + QStringList{QStringLiteral("--graph-dir"), QStringLiteral("@WORK@/g"),
+                                                        QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d")};
+    QTest::newRow("rename of the seventh picture fails: every file is put back")
+        << oldPictures << withPictures << QByteArray()
+        << QStringList{QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/g/crt-consumer.dot")} << 1
+        << QByteArray("passbake: failed to write '@WORK@/g/crt-consumer.dot'\n") << 9 << none;
+    QTest::newRow("rename of the depfile fails: the header and pictures are put back")
+        << oldPictures << withPictures << QByteArray()
+        << QStringList{QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/out/m.d")} << 1
+        << QByteArray("passbake: failed to write '@WORK@/out/m.d'\n") << 9 << none;
+}
+
+void BadInputTest::outputs()
+{
+    QFETCH(Edits, edits);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, rawArgument);
+    QFETCH(QStringList, faults);
+    QFETCH(int, status);
+    QFETCH(QByteArray, standardError);
+    QFETCH(int, notices);
+    QFETCH(Changes, changes);
+
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString workPath = QFileInfo(work.path()).canonicalFilePath();
+    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), QDir(workPath).filePath(kShaders)));
+    QVERIFY(writeFile(QDir(workPath).filePath(kOut), kPreviousHeader));
+    for (const Edit &change : edits)
+        QVERIFY2(applyEdit(workPath, change), qPrintable(change.path));
+
+    for (QString &argument : arguments)
+        argument.replace(QStringLiteral("@WORK@"), workPath);
+    for (QString &fault : faults)
+        fault.replace(QStringLiteral("@WORK@"), workPath);
+    const Snapshot before = snapshotOf(workPath);
+    const Outcome outcome =
+        runTool(workPath, arguments, QByteArray(rawArgument).replace("@WORK@", QFile::encodeName(workPath)), faults);
+
+    QCOMPARE(outcome.standardError, QByteArray(standardError).replace("@WORK@", QFile::encodeName(workPath)));
+    QCOMPARE(outcome.status, status);
+    QCOMPARE(outcome.standardOutput, testsupport::retiredNotices(notices));
+
+    Snapshot expected = before;
+    const Snapshot after = snapshotOf(workPath);
+    for (auto change = changes.cbegin(); change != changes.cend(); ++change) {
+        if (change.value() == "@GOLDEN@") {
+            expected.insert(change.key(), "file:" + expectedGolden({}));
+        } else {
+            QVERIFY2(after.value(change.key()).startsWith("file:") && after.value(change.key()).size() > 5,
+                     qPrintable(change.key()));
+            expected.insert(change.key(), after.value(change.key()));
+        }
+    }
+    QCOMPARE(after.keys(), expected.keys());
+    for (auto entry = expected.cbegin(); entry != expected.cend(); ++entry)
+        QVERIFY2(after.value(entry.key()) == entry.value(), qPrintable(entry.key()));
 }
 
 QTEST_GUILESS_MAIN(BadInputTest)
