@@ -831,6 +831,16 @@ void BadInputTest::outputs_data()
         << base << QByteArray() << QStringList{QStringLiteral("PASSBAKE_FAIL_READ=@WORK@/shaders/rewind.glslp")} << 1
         << QByteArray("passbake: preset 'rewind' cannot read its .glslp source @WORK@/shaders/rewind.glslp\n") << 9
         << none;
+    QTest::newRow("open of a component source fails after its existence was checked")
+        << Edits{} << base << QByteArray()
+        << QStringList{QStringLiteral("PASSBAKE_FAIL_OPEN=@WORK@/shaders/vulkan/components/rewind.slang")} << 1
+        << QByteArray("passbake: preset 'rewind' pass 0 ('rewind') cannot read its source "
+                      "@WORK@/shaders/vulkan/components/rewind.slang\n")
+        << 9 << none;
+    QTest::newRow("open of a .glslp fails after its existence was checked")
+        << Edits{} << base << QByteArray() << QStringList{QStringLiteral("PASSBAKE_FAIL_OPEN=@WORK@/shaders/rewind.glslp")}
+        << 1 << QByteArray("passbake: preset 'rewind' cannot read its .glslp source @WORK@/shaders/rewind.glslp\n")
+        << 9 << none;
     const QByteArray failedToWriteOut = "passbake: failed to write '@WORK@/" + kOut.toUtf8() + "'\n";
     QTest::newRow("fsync of the header fails")
         << Edits{} << base << QByteArray() << QStringList{QStringLiteral("PASSBAKE_FAIL_FSYNC=") + out} << 1

@@ -2,6 +2,7 @@
 // fail on one file, as a failing disk or network file system would, without
 // depending on how many calls the tool makes. Each variable names a file by
 // its absolute path, links resolved:
+//   PASSBAKE_FAIL_OPEN    open fails with EACCES on that path, as after a change of permissions
 //   PASSBAKE_FAIL_READ    read fails with EIO on that file after its first read
 //   PASSBAKE_FAIL_FSYNC   fsync and fdatasync fail with EIO on files whose path starts so
 //   PASSBAKE_FAIL_CLOSE   close closes, then reports EIO, for files whose path starts so
@@ -11,7 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <cstdarg>
+
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -46,7 +50,40 @@ int failWithIoError()
     return -1;
 }
 
+// The mode argument exists only when a file may be created.
+template <typename Open>
+int openUnlessFailing(Open real, const char *path, int flags, va_list arguments)
+{
+    const char *wanted = std::getenv("PASSBAKE_FAIL_OPEN");
+    if (wanted && std::strcmp(path, wanted) == 0) {
+        errno = EACCES;
+        return -1;
+    }
+    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
+    return real(path, flags, mode);
+}
+
 } // namespace
+
+extern "C" int open(const char *path, int flags, ...)
+{
+    static const auto real = nextDefinition<int (*)(const char *, int, ...)>("open");
+    va_list arguments;
+    va_start(arguments, flags);
+    const int fd = openUnlessFailing(real, path, flags, arguments);
+    va_end(arguments);
+    return fd;
+}
+
+extern "C" int open64(const char *path, int flags, ...)
+{
+    static const auto real = nextDefinition<int (*)(const char *, int, ...)>("open64");
+    va_list arguments;
+    va_start(arguments, flags);
+    const int fd = openUnlessFailing(real, path, flags, arguments);
+    va_end(arguments);
+    return fd;
+}
 
 extern "C" ssize_t read(int fd, void *buffer, size_t count)
 {
