@@ -1,6 +1,7 @@
 #include "ManifestWriter.h"
 
 #include "OutputFile.h"
+#include "WriterText.h"
 
 #include <QStringList>
 
@@ -155,6 +156,12 @@ HeaderBuffer &operator+=(HeaderBuffer &out, std::string_view text)
     return out;
 }
 
+HeaderBuffer &operator+=(HeaderBuffer &out, QLatin1String text)
+{
+    appendBytes(out, text.data(), text.size());
+    return out;
+}
+
 HeaderBuffer &operator+=(HeaderBuffer &out, char c)
 {
     *room(out, 1) = c;
@@ -174,20 +181,11 @@ void appendNumber(HeaderBuffer &out, long long value)
     out.end = std::to_chars(at, at + kLongestNumber, value).ptr;
 }
 
-// Appends the units in runs between the characters that need a backslash, so
-// a string without any is one append.
-template <typename Out, typename Units>
-void appendEscapedUnits(Out &out, Units units)
+// Text the header carries without escaping, such as an exponent literal.
+void appendText(HeaderBuffer &out, const QString &text)
 {
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < units.size(); ++i) {
-        if (units[i] == u'"' || units[i] == u'\\') {
-            out.append(units.data() + runStart, i - runStart);
-            out.push_back(typename Units::value_type(u'\\'));
-            runStart = i;
-        }
-    }
-    out.append(units.data() + runStart, units.size() - runStart);
+    const QByteArray utf8 = text.toUtf8();
+    appendBytes(out, utf8.constData(), utf8.size());
 }
 
 // Nearly all of the header's strings are ASCII with nothing to escape, and
@@ -211,25 +209,11 @@ bool appendPlainAscii(HeaderBuffer &out, QStringView text)
     return true;
 }
 
-// The header's text as UTF-8. Anything but plain ASCII is encoded first. A '"'
-// or '\' byte is never part of a longer UTF-8 sequence, so escaping the
-// encoded bytes gives what escaping the text and then encoding it would.
+// The header's text as UTF-8, escaped.
 void appendEscaped(HeaderBuffer &out, const QString &text)
 {
-    if (appendPlainAscii(out, text))
-        return;
-    const QByteArray utf8 = text.toUtf8();
-    QByteArray escaped;
-    escaped.reserve(utf8.size());
-    appendEscapedUnits(escaped, QByteArrayView(utf8));
-    appendBytes(out, escaped.constData(), escaped.size());
-}
-
-// Text the header carries without escaping, such as an exponent literal.
-void appendText(HeaderBuffer &out, const QString &text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    appendBytes(out, utf8.constData(), utf8.size());
+    if (!appendPlainAscii(out, text))
+        appendText(out, cEscape(text));
 }
 
 // Between 1e-4 and 1e9 'g' writes no exponent, and nine significant digits are
@@ -325,35 +309,6 @@ void appendFloat(HeaderBuffer &out, float value)
     }
 }
 
-void appendScaleSourceName(HeaderBuffer &out, VulkanRenderGraph::ScaleSource scaleSource)
-{
-    switch (static_cast<int>(scaleSource)) {
-    case 1:
-        out += "Viewport";
-        break;
-    case 2:
-        out += "Absolute";
-        break;
-    default:
-        out += "Source";
-        break;
-    }
-}
-
-std::string_view formatNameText(VulkanRenderGraph::Format format)
-{
-    switch (static_cast<int>(format)) {
-    case 1:
-        return "RGBA16F";
-    case 2:
-        return "RGBA8";
-    case 3:
-        return "RGBA32F";
-    default:
-        return "R11G11B10F";
-    }
-}
-
 // "<prefix><identifier>_<index>", the name of one of a pass's tables.
 void appendPassTableName(HeaderBuffer &out, std::string_view prefix, const std::string &identifier, qsizetype passIndex)
 {
@@ -411,11 +366,11 @@ void appendPassEntry(const std::string &identifier, qsizetype passIndex, const P
     out += "  ";
     appendNumber(out, static_cast<int>(pass.format));
     out += ", // ";
-    out += formatNameText(pass.format);
+    out += formatName(pass.format);
     out += "\n  ";
     appendNumber(out, static_cast<int>(pass.scaleSource));
     out += ", // ";
-    appendScaleSourceName(out, pass.scaleSource);
+    out += scaleSourceName(pass.scaleSource);
     out += "\n  ";
     appendFloat(out, pass.scaleX);
     out += ", ";
@@ -568,25 +523,11 @@ bool allValuesAreFinite(const QList<EmittedPreset> &presets)
 
 } // namespace
 
-QString cEscape(const QString &text)
-{
-    QString escaped;
-    escaped.reserve(text.size());
-    appendEscapedUnits(escaped, QStringView(text));
-    return escaped;
-}
-
 QString floatLiteral(float value)
 {
     HeaderBuffer text = headerBuffer(32);
     appendFloat(text, value);
     return QString::fromLatin1(writtenBytes(text));
-}
-
-QString formatName(VulkanRenderGraph::Format format)
-{
-    const std::string_view name = formatNameText(format);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QByteArray manifestBytes(const QList<EmittedPreset> &presets)
