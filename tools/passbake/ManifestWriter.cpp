@@ -219,9 +219,10 @@ void appendEscaped(HeaderBuffer &out, const QString &text)
 // Between 1e-4 and 1e9 'g' writes no exponent, and nine significant digits are
 // found exactly in double arithmetic: a float's mantissa has 24 bits and 10^p
 // for p up to 12 is 5^p (28 bits) times a power of two, so magnitude * 10^p is
-// the exact scaled value and splitting it at the point is exact too. Gives the
-// nine digits as one integer and the decimal exponent of the first; false
-// outside that range.
+// the exact scaled value and splitting it at the point is exact too. No float
+// lies within half a unit of the ninth digit below a power of ten, so rounding
+// never carries into a tenth digit. Gives the nine digits as one integer and
+// the decimal exponent of the first; false outside that range.
 bool nineSignificantDigits(double magnitude, std::uint32_t &digits, int &exponent)
 {
     constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
@@ -235,19 +236,16 @@ bool nineSignificantDigits(double magnitude, std::uint32_t &digits, int &exponen
         // Qt rounds an exact tie away from zero, where printf would round to even.
         if (scaled - whole >= 0.5)
             whole += 1.0;
-        exponent = 8 - p;
-        if (whole == 1e9) {
-            whole = 1e8;
-            ++exponent;
-        }
         digits = static_cast<std::uint32_t>(whole);
-        return exponent <= 8;
+        exponent = 8 - p;
+        return true;
     }
     return false;
 }
 
 // The digits as 'g' writes them without an exponent, trailing zeros dropped,
-// followed by ".0" when no fraction is left, and "f".
+// and "f". The value is not whole: a float with a fraction keeps part of it at
+// nine significant digits, as its spacing is more than a unit of the ninth.
 void appendPlainLiteral(HeaderBuffer &out, bool negative, std::uint32_t digits, int exponent)
 {
     // digits has nine digits, so they fill significant exactly.
@@ -267,13 +265,9 @@ void appendPlainLiteral(HeaderBuffer &out, bool negative, std::uint32_t digits, 
         end = std::fill_n(end, -wholeDigits, '0');
         end = std::copy_n(significant, count, end);
     } else {
-        for (int i = 0; i < wholeDigits; ++i)
-            *end++ = i < count ? significant[i] : '0';
+        end = std::copy_n(significant, wholeDigits, end);
         *end++ = '.';
-        if (count > wholeDigits)
-            end = std::copy(significant + wholeDigits, significant + count, end);
-        else
-            *end++ = '0';
+        end = std::copy(significant + wholeDigits, significant + count, end);
     }
     *end++ = 'f';
     out.end = end;
@@ -300,11 +294,9 @@ void appendFloat(HeaderBuffer &out, float value)
     } else if (nineSignificantDigits(std::fabs(static_cast<double>(value)), digits, exponent)) {
         appendPlainLiteral(out, value < 0.0f, digits, exponent);
     } else {
-        // Exponent notation is rare in the catalogue; Qt formats it.
-        QString text = QString::number(static_cast<double>(value), 'g', 9);
-        if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('E')))
-            text += u".0";
-        appendText(out, text);
+        // Exponent notation, which needs no ".0", is rare in the catalogue; Qt
+        // formats it.
+        appendText(out, QString::number(static_cast<double>(value), 'g', 9));
         out += 'f';
     }
 }
