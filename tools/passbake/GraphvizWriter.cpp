@@ -92,11 +92,11 @@ QString sizeRuleText(const Pass &pass)
     const QString rule = scaleSourceName(pass.scaleSource) + QLatin1Char(' ');
     if (pass.scaleSource == VulkanRenderGraph::ScaleSource::Absolute)
         return rule + QString::number(pass.absoluteWidth) + kTimes + QString::number(pass.absoluteHeight);
-    const QString factors = rule + scaleFactor(pass.scaleX) + kTimes + scaleFactor(pass.scaleY);
+    const QString scaled = rule + scaleFactor(pass.scaleX) + kTimes + scaleFactor(pass.scaleY);
     // Only a Source size has a reference extent; the other rules ignore it.
     if (pass.scaleSource == VulkanRenderGraph::ScaleSource::Viewport || pass.scaleInputPassIndex < 0)
-        return factors;
-    return factors + QStringLiteral(" of pass ") + QString::number(pass.scaleInputPassIndex);
+        return scaled;
+    return scaled + QStringLiteral(" of pass ") + QString::number(pass.scaleInputPassIndex);
 }
 
 QString presetGraphDot(const EmittedPreset &preset)

@@ -3,8 +3,6 @@
 #include "OutputFile.h"
 #include "WriterText.h"
 
-#include <QStringList>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
