@@ -13,7 +13,6 @@
 
 #include <cstring>
 #include <functional>
-#include <iterator>
 
 using namespace FirstPartyPresetSource;
 
@@ -145,7 +144,7 @@ private:
     }
 
 private slots:
-    void presetCount();
+    void presetOrder();
     void presetNames();
 
     void pointersAndCounts_data() { addPresetRows(); }
@@ -167,9 +166,21 @@ private slots:
     void distinctTables();
 };
 
-void CatalogueTest::presetCount()
+// The driver walks the rows in table order and the header lists the presets
+// in that order, so the order is part of the header.
+void CatalogueTest::presetOrder()
 {
-    QCOMPARE(int(std::size(kPresets)), 13);
+    const QStringList expected = {
+        QStringLiteral("gc-player-signal"), QStringLiteral("crt-pvm"),     QStringLiteral("crt-bvm"),
+        QStringLiteral("crt-arcade"),       QStringLiteral("crt-pc"),      QStringLiteral("crt-bw"),
+        QStringLiteral("crt-consumer"),     QStringLiteral("gba-lcd"),     QStringLiteral("gameboy-lcd"),
+        QStringLiteral("dmg-lcd"),          QStringLiteral("no-pixels"),   QStringLiteral("rewind"),
+        QStringLiteral("stock"),
+    };
+    QStringList names;
+    for (int i = 0; i < kPresetCount; ++i)
+        names.append(text(kPresets[i].name));
+    QCOMPARE(names, expected);
     // A row left out of the initialiser would be zero-filled rather than
     // rejected by the compiler; such a row has no name and no passes.
     for (int i = 0; i < kPresetCount; ++i) {
@@ -281,6 +292,10 @@ void CatalogueTest::valueOverrides()
     QFETCH(int, index);
     const PresetDecl &preset = presetAt(index);
 
+    // Tuned values stand in for a retired .glslp file; a preset of another
+    // extension has no such file, so its rows would never be read.
+    QVERIFY2(preset.valueOverrideCount == 0 || text(preset.extension) == QLatin1String("glslp"),
+             qPrintable(QStringLiteral("value overrides on a preset of extension \"%1\"").arg(text(preset.extension))));
     QSet<QString> seen;
     for (int r = 0; r < preset.valueOverrideCount; ++r) {
         const ValueOverride &row = preset.valueOverrides[r];

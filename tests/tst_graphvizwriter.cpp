@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,9 +79,52 @@ EmittedPreset onePassPreset(const QString &name)
     return preset;
 }
 
-QStringList entriesOf(const QString &dirPath)
+// A directory's whole content: each file by its path below the directory with
+// its bytes, each directory by its path and a final '/'.
+using Tree = QMap<QString, QByteArray>;
+
+void addTree(const QString &root, const QString &below, Tree &tree)
 {
-    return QDir(dirPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    const QDir dir(root + below);
+    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString path = below + entry.fileName();
+        if (entry.isDir()) {
+            tree.insert(path + QLatin1Char('/'), QByteArray());
+            addTree(root, path + QLatin1Char('/'), tree);
+        } else {
+            tree.insert(path, testsupport::readFile(entry.filePath()));
+        }
+    }
+}
+
+Tree treeOf(const QString &dirPath)
+{
+    Tree tree;
+    addTree(dirPath + QLatin1Char('/'), QString(), tree);
+    return tree;
+}
+
+bool makeTree(const QString &dirPath, const Tree &tree)
+{
+    for (auto entry = tree.cbegin(); entry != tree.cend(); ++entry) {
+        const QString path = dirPath + QLatin1Char('/') + entry.key();
+        const bool made = entry.key().endsWith(QLatin1Char('/')) ? QDir().mkpath(path)
+                                                                 : testsupport::writeFile(path, entry.value());
+        if (!made)
+            return false;
+    }
+    return true;
+}
+
+// The presets of a row by name: "tiny \"rig\"" is tinyRig(), any other name
+// onePassPreset(name).
+QList<EmittedPreset> presetsNamed(const QStringList &names)
+{
+    QList<EmittedPreset> presets;
+    for (const QString &name : names)
+        presets.append(name == tinyRig().name ? tinyRig() : onePassPreset(name));
+    return presets;
 }
 
 // The run's output step asked for pictures, its header written elsewhere; err
@@ -112,10 +157,8 @@ private slots:
     void formatNames();
 
     void smallPresetByteForByte();
-    void writesOneFilePerPresetIntoNewDirectory();
-    void existingFileIsReplacedWhole();
-    void failedFileCommitsNone();
-    void directoryThatCannotBeCreated();
+    void writePresetGraphs_data();
+    void writePresetGraphs();
 
 private:
     QByteArray m_tinyRigDot;
@@ -215,67 +258,58 @@ void GraphvizWriterTest::smallPresetByteForByte()
     QVERIFY(dot.contains("Absolute 640\xc3\x97" "480")); // U+00D7 as UTF-8, whatever the source encoding
 }
 
-void GraphvizWriterTest::writesOneFilePerPresetIntoNewDirectory()
+void GraphvizWriterTest::writePresetGraphs_data()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString graphDir = dir.filePath(QStringLiteral("graphs/nested"));
-    const QList<EmittedPreset> presets = {tinyRig(), onePassPreset(QStringLiteral("a-b"))};
+    QTest::addColumn<Tree>("before");
+    QTest::addColumn<QString>("graphDir"); // below the scratch directory
+    QTest::addColumn<QStringList>("presets");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("error"); // %1 stands for the scratch directory
+    QTest::addColumn<Tree>("after");
 
-    QByteArray err;
-    QVERIFY(writePictures(graphDir, presets, err));
-    QCOMPARE(err, QByteArray());
-    QCOMPARE(entriesOf(graphDir), (QStringList{QStringLiteral("a-b.dot"), QStringLiteral("tiny \"rig\".dot")}));
-    QCOMPARE(testsupport::readFile(graphDir + QStringLiteral("/tiny \"rig\".dot")), m_tinyRigDot);
-    QCOMPARE(testsupport::readFile(graphDir + QStringLiteral("/a-b.dot")), m_onePassDot);
+    const QString tinyRigName = QStringLiteral("tiny \"rig\"");
+    QTest::newRow("one file per preset, missing directories created")
+        << Tree() << QStringLiteral("graphs/nested") << QStringList{tinyRigName, QStringLiteral("a-b")} << true
+        << QString()
+        << Tree{{QStringLiteral("graphs/"), QByteArray()},
+                {QStringLiteral("graphs/nested/"), QByteArray()},
+                {QStringLiteral("graphs/nested/a-b.dot"), m_onePassDot},
+                {QStringLiteral("graphs/nested/tiny \"rig\".dot"), m_tinyRigDot}};
+    QTest::newRow("a longer existing file is replaced whole")
+        << Tree{{QStringLiteral("tiny \"rig\".dot"), QByteArray(4096, 'x')}} << QString() << QStringList{tinyRigName}
+        << true << QString() << Tree{{QStringLiteral("tiny \"rig\".dot"), m_tinyRigDot}};
+    // The second file cannot be written (a directory holds its name), so the
+    // first, already complete, must not replace the old one either.
+    const Tree blockedSecond{{QStringLiteral("first.dot"), "old picture\n"}, {QStringLiteral("second.dot/"), QByteArray()}};
+    QTest::newRow("a file that fails commits none")
+        << blockedSecond << QString()
+        << QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")} << false
+        << QStringLiteral("passbake: failed to write '%1/second.dot'\n") << blockedSecond;
+    const Tree blockingFile{{QStringLiteral("file"), "not a directory\n"}};
+    QTest::newRow("a directory that cannot be created")
+        << blockingFile << QStringLiteral("file/graphs") << QStringList{QStringLiteral("a")} << false
+        << QStringLiteral("passbake: failed to create '%1/file/graphs'\n") << blockingFile;
 }
 
-void GraphvizWriterTest::existingFileIsReplacedWhole()
+void GraphvizWriterTest::writePresetGraphs()
 {
+    QFETCH(Tree, before);
+    QFETCH(QString, graphDir);
+    QFETCH(QStringList, presets);
+    QFETCH(bool, written);
+    QFETCH(QString, error);
+    QFETCH(Tree, after);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("tiny \"rig\".dot"));
-    QVERIFY(testsupport::writeFile(path, QByteArray(4096, 'x')));
+    QVERIFY(makeTree(dir.path(), before));
+    QCOMPARE(treeOf(dir.path()), before);
 
+    const QString path = graphDir.isEmpty() ? dir.path() : dir.filePath(graphDir);
     QByteArray err;
-    QVERIFY(writePictures(dir.path(), {tinyRig()}, err));
-    QCOMPARE(err, QByteArray());
-    QCOMPARE(testsupport::readFile(path), m_tinyRigDot);
-    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("tiny \"rig\".dot")});
-}
-
-// The second file cannot be written (a directory holds its name), so the
-// first, already complete, must not replace the old one either.
-void GraphvizWriterTest::failedFileCommitsNone()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString firstPath = dir.filePath(QStringLiteral("first.dot"));
-    QVERIFY(testsupport::writeFile(firstPath, "old picture\n"));
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("second.dot")));
-
-    QByteArray err;
-    QVERIFY(!writePictures(dir.path(), {onePassPreset(QStringLiteral("first")),
-                                               onePassPreset(QStringLiteral("second")),
-                                               onePassPreset(QStringLiteral("third"))},
-                                  err));
-    QCOMPARE(err, "passbake: failed to write '" + dir.filePath(QStringLiteral("second.dot")).toLocal8Bit() + "'\n");
-    QCOMPARE(testsupport::readFile(firstPath), QByteArray("old picture\n"));
-    QCOMPARE(entriesOf(dir.path()), (QStringList{QStringLiteral("first.dot"), QStringLiteral("second.dot")}));
-}
-
-void GraphvizWriterTest::directoryThatCannotBeCreated()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString blocker = dir.filePath(QStringLiteral("file"));
-    QVERIFY(testsupport::writeFile(blocker, "not a directory\n"));
-    const QString graphDir = blocker + QStringLiteral("/graphs");
-
-    QByteArray err;
-    QVERIFY(!writePictures(graphDir, {onePassPreset(QStringLiteral("a"))}, err));
-    QCOMPARE(err, "passbake: failed to create '" + graphDir.toLocal8Bit() + "'\n");
-    QCOMPARE(testsupport::readFile(blocker), QByteArray("not a directory\n"));
+    QCOMPARE(writePictures(path, presetsNamed(presets), err), written);
+    QCOMPARE(err, (error.isEmpty() ? QString() : error.arg(dir.path())).toLocal8Bit());
+    QCOMPARE(treeOf(dir.path()), after);
 }
 
 QTEST_GUILESS_MAIN(GraphvizWriterTest)

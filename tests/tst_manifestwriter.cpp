@@ -31,7 +31,7 @@ bool writeHeader(const QString &path, const QList<EmittedPreset> &presets, QStri
     return passbake::writeRunOutputs(commandLine, run, error);
 }
 
-const QString kTailClose = QStringLiteral("};\n\n}  // namespace RenderGraphManifestData\n");
+constexpr char kTailClose[] = "};\n\n}  // namespace RenderGraphManifestData\n";
 
 QString fixtureText(const char *name)
 {
@@ -45,7 +45,7 @@ QString presetTable(const QStringList &identifiers)
     QString text = QStringLiteral("inline constexpr PresetEntry kPresets[] = {\n");
     for (const QString &identifier : identifiers)
         text += QStringLiteral("  kPreset_") + identifier + QStringLiteral(",\n");
-    return text + kTailClose;
+    return text + QLatin1String(kTailClose);
 }
 
 // Empty when equal; otherwise names the first line that differs, which reads
@@ -168,6 +168,39 @@ EmittedPreset abcPreset()
     return preset;
 }
 
+// The block of zetaPreset() with the debug name "P\u00e4sse \u20ac" and one
+// preset parameter, as UTF-8.
+const char kNonAsciiZetaBlock[] =
+    "inline constexpr int kSampledInputs_zeta_0[] = {-2};\n"
+    "inline constexpr PassEntry kPass_zeta_0 = {\n"
+    "  \":/shaders/vulkan/spirv/z.frag.spv\",\n"
+    "  \":/shaders/vulkan/spirv/fullscreen.vert.spv\",\n"
+    "  \"P\xc3\xa4sse \xe2\x82\xac\",\n"
+    "  1, // RGBA16F\n"
+    "  1, // Viewport\n"
+    "  1.0f, 1.0f,\n"
+    "  0, 0,\n"
+    "  -1,\n"
+    "  true, false,\n"
+    "  false,\n"
+    "  \"\", 1.0f,\n"
+    "  false,\n"
+    "  0,\n"
+    "  false, false, true,\n"
+    "  kSampledInputs_zeta_0, 1,\n"
+    "  nullptr, 0,\n"
+    "};\n"
+    "\n"
+    "inline constexpr PassEntry kPasses_zeta[] = {kPass_zeta_0};\n"
+    "\n"
+    "inline constexpr PresetParamEntry kPresetParams_zeta[] = {\n"
+    "  { \"size\", \"Gr\xc3\xb6\xc3\x9f" "e \\\"\xe2\x9c\x93\\\"\", 1.0f, 1.0f, 0.0f, 2.0f, 0.5f },\n"
+    "};\n"
+    "\n"
+    "inline constexpr PresetEntry kPreset_zeta = { \":/shaders/zeta.glsl\", kPasses_zeta, 1, -1, false, "
+    "kPresetParams_zeta, 1, true, false };\n"
+    "\n";
+
 enum NonFiniteField { ScaleX, ScaleY, ConstantBlackAlpha, Initial, Default, Min, Max, Step };
 
 QStringList entriesOf(const QString &dirPath)
@@ -185,8 +218,6 @@ private slots:
 
     void floatLiteral_data();
     void floatLiteral();
-    void cEscape_data();
-    void cEscape();
 
     void prologueOnlyForNoPresets();
     void stockPresetFromCatalogue();
@@ -254,30 +285,6 @@ void ManifestWriterTest::floatLiteral()
     QFETCH(float, value);
     QFETCH(QString, expected);
     QCOMPARE(passbake::floatLiteral(value), expected);
-}
-
-void ManifestWriterTest::cEscape_data()
-{
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("plain") << QStringLiteral("crt-pvm") << QStringLiteral("crt-pvm");
-    QTest::newRow("double quote") << QStringLiteral("say \"hi\"") << QStringLiteral("say \\\"hi\\\"");
-    QTest::newRow("backslash") << QStringLiteral("a\\b") << QStringLiteral("a\\\\b");
-    QTest::newRow("backslash then quote") << QStringLiteral("\\\"") << QStringLiteral("\\\\\\\"");
-    QTest::newRow("two backslashes") << QStringLiteral("\\\\") << QStringLiteral("\\\\\\\\");
-    QTest::newRow("line feed, tab, control")
-        << QStringLiteral("one\ntwo\tthree\x01") << QStringLiteral("one\ntwo\tthree\x01");
-    QTest::newRow("non-ASCII") << QString::fromUtf16(u"Gr\u00f6\u00dfe \u20ac \U0001F600")
-                               << QString::fromUtf16(u"Gr\u00f6\u00dfe \u20ac \U0001F600");
-}
-
-void ManifestWriterTest::cEscape()
-{
-    QFETCH(QString, input);
-    QFETCH(QString, expected);
-    QCOMPARE(passbake::cEscape(input), expected);
 }
 
 void ManifestWriterTest::prologueOnlyForNoPresets()
@@ -391,7 +398,9 @@ void ManifestWriterTest::writtenFileIsTheTextAsUtf8()
     QCOMPARE(error, QString());
 
     const QByteArray bytes = testsupport::readFile(path);
-    QCOMPARE(bytes, passbake::manifestText(presets).toUtf8());
+    QCOMPARE(bytes, (m_prologue + QString::fromUtf8(kNonAsciiZetaBlock) + m_abcBlock
+                     + presetTable({QStringLiteral("zeta"), QStringLiteral("a_b_c")}))
+                        .toUtf8());
     QVERIFY(bytes.startsWith("// GENERATED FILE -- do not edit by hand.\n")); // no byte-order mark
     QVERIFY(bytes.contains("\n  \"P\xc3\xa4sse \xe2\x82\xac\",\n"));
     QVERIFY(bytes.contains("\n  { \"size\", \"Gr\xc3\xb6\xc3\x9f" "e \\\"\xe2\x9c\x93\\\"\", "
@@ -405,7 +414,7 @@ void ManifestWriterTest::longerExistingFileIsReplacedWhole()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("out.h"));
     const QList<EmittedPreset> presets = {zetaPreset()};
-    const QByteArray expected = passbake::manifestText(presets).toUtf8();
+    const QByteArray expected = (m_prologue + m_zetaBlock + presetTable({QStringLiteral("zeta")})).toUtf8();
 
     QByteArray old = QByteArray("// an older, much longer header\n");
     while (old.size() < 4 * expected.size())

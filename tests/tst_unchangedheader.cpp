@@ -91,7 +91,8 @@ void UnchangedHeaderTest::outputStepLeavesAnIdenticalHeaderAlone()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("RenderGraphManifest.h"));
-    const QByteArray header = passbake::manifestText(m_presets).toUtf8();
+    const QByteArray header = readFile(QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/golden/RenderGraphManifest.h"));
+    QVERIFY(!header.isEmpty());
     if (existing != NoFile) {
         QVERIFY(testsupport::writeFile(path, existingContent(Existing(existing), header)));
         QVERIFY(setModificationTime(path, kOldTime));

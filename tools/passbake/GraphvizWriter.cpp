@@ -1,6 +1,6 @@
 #include "GraphvizWriter.h"
 
-#include "ManifestWriter.h"
+#include "WriterText.h"
 
 #include <QStringList>
 
@@ -10,7 +10,7 @@ namespace {
 
 using Pass = VulkanRenderGraph::Pass;
 
-const QChar kTimes(0x00D7);
+constexpr QChar kTimes(0x00D7);
 
 // DOT strings take the same escapes as C strings: a backslash before each
 // double quote and backslash. The label's own line breaks are added after
@@ -43,7 +43,7 @@ QString passNode(const VulkanRenderGraph &graph, int passIndex)
 {
     const Pass &pass = graph.passes.at(passIndex);
     QStringList lines = {QString::number(passIndex) + QStringLiteral(": ") + pass.debugName,
-                         formatName(pass.format), sizeRuleText(pass)};
+                         QString(formatName(pass.format)), sizeRuleText(pass)};
     for (const VulkanRenderGraph::PushConstantParam &param : pass.params)
         lines.append(QStringLiteral("slot ") + QString::number(param.floatOffset) + QStringLiteral(": ") + param.id);
     QString attributes;
@@ -73,21 +73,14 @@ QString inputEdge(int passIndex, int binding, int input)
 
 QString sizeRuleText(const Pass &pass)
 {
-    const QString factors = scaleFactor(pass.scaleX) + kTimes + scaleFactor(pass.scaleY);
-    switch (pass.scaleSource) {
-    case VulkanRenderGraph::ScaleSource::Absolute:
-        return QStringLiteral("Absolute ") + QString::number(pass.absoluteWidth) + kTimes
-            + QString::number(pass.absoluteHeight);
-    case VulkanRenderGraph::ScaleSource::Viewport:
-        return QStringLiteral("Viewport ") + factors;
-    default:
-        break;
-    }
+    const QString rule = scaleSourceName(pass.scaleSource) + QLatin1Char(' ');
+    if (pass.scaleSource == VulkanRenderGraph::ScaleSource::Absolute)
+        return rule + QString::number(pass.absoluteWidth) + kTimes + QString::number(pass.absoluteHeight);
+    const QString scaled = rule + scaleFactor(pass.scaleX) + kTimes + scaleFactor(pass.scaleY);
     // Only a Source size has a reference extent; the other rules ignore it.
-    if (pass.scaleInputPassIndex < 0)
-        return QStringLiteral("Source ") + factors;
-    return QStringLiteral("Source ") + factors + QStringLiteral(" of pass ")
-        + QString::number(pass.scaleInputPassIndex);
+    if (pass.scaleSource == VulkanRenderGraph::ScaleSource::Viewport || pass.scaleInputPassIndex < 0)
+        return scaled;
+    return scaled + QStringLiteral(" of pass ") + QString::number(pass.scaleInputPassIndex);
 }
 
 QString presetGraphDot(const EmittedPreset &preset)

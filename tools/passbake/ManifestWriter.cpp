@@ -1,5 +1,7 @@
 #include "ManifestWriter.h"
 
+#include "WriterText.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -153,6 +155,12 @@ HeaderBuffer &operator+=(HeaderBuffer &out, std::string_view text)
     return out;
 }
 
+HeaderBuffer &operator+=(HeaderBuffer &out, QLatin1String text)
+{
+    appendBytes(out, text.data(), text.size());
+    return out;
+}
+
 HeaderBuffer &operator+=(HeaderBuffer &out, char c)
 {
     *room(out, 1) = c;
@@ -172,20 +180,11 @@ void appendNumber(HeaderBuffer &out, long long value)
     out.end = std::to_chars(at, at + kLongestNumber, value).ptr;
 }
 
-// Appends the units in runs between the characters that need a backslash, so
-// a string without any is one append.
-template <typename Out, typename Units>
-void appendEscapedUnits(Out &out, Units units)
+// Text the header carries without escaping, such as an exponent literal.
+void appendText(HeaderBuffer &out, const QString &text)
 {
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < units.size(); ++i) {
-        if (units[i] == u'"' || units[i] == u'\\') {
-            out.append(units.data() + runStart, i - runStart);
-            out.push_back(typename Units::value_type(u'\\'));
-            runStart = i;
-        }
-    }
-    out.append(units.data() + runStart, units.size() - runStart);
+    const QByteArray utf8 = text.toUtf8();
+    appendBytes(out, utf8.constData(), utf8.size());
 }
 
 // Nearly all of the header's strings are ASCII with nothing to escape, and
@@ -209,33 +208,20 @@ bool appendPlainAscii(HeaderBuffer &out, QStringView text)
     return true;
 }
 
-// The header's text as UTF-8. Anything but plain ASCII is encoded first. A '"'
-// or '\' byte is never part of a longer UTF-8 sequence, so escaping the
-// encoded bytes gives what escaping the text and then encoding it would.
+// The header's text as UTF-8, escaped.
 void appendEscaped(HeaderBuffer &out, const QString &text)
 {
-    if (appendPlainAscii(out, text))
-        return;
-    const QByteArray utf8 = text.toUtf8();
-    QByteArray escaped;
-    escaped.reserve(utf8.size());
-    appendEscapedUnits(escaped, QByteArrayView(utf8));
-    appendBytes(out, escaped.constData(), escaped.size());
-}
-
-// Text the header carries without escaping, such as an exponent literal.
-void appendText(HeaderBuffer &out, const QString &text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    appendBytes(out, utf8.constData(), utf8.size());
+    if (!appendPlainAscii(out, text))
+        appendText(out, cEscape(text));
 }
 
 // Between 1e-4 and 1e9 'g' writes no exponent, and nine significant digits are
 // found exactly in double arithmetic: a float's mantissa has 24 bits and 10^p
 // for p up to 12 is 5^p (28 bits) times a power of two, so magnitude * 10^p is
-// the exact scaled value and splitting it at the point is exact too. Gives the
-// nine digits as one integer and the decimal exponent of the first; false
-// outside that range.
+// the exact scaled value and splitting it at the point is exact too. No float
+// lies within half a unit of the ninth digit below a power of ten, so rounding
+// never carries into a tenth digit. Gives the nine digits as one integer and
+// the decimal exponent of the first; false outside that range.
 bool nineSignificantDigits(double magnitude, std::uint32_t &digits, int &exponent)
 {
     constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
@@ -249,19 +235,16 @@ bool nineSignificantDigits(double magnitude, std::uint32_t &digits, int &exponen
         // Qt rounds an exact tie away from zero, where printf would round to even.
         if (scaled - whole >= 0.5)
             whole += 1.0;
-        exponent = 8 - p;
-        if (whole == 1e9) {
-            whole = 1e8;
-            ++exponent;
-        }
         digits = static_cast<std::uint32_t>(whole);
-        return exponent <= 8;
+        exponent = 8 - p;
+        return true;
     }
     return false;
 }
 
 // The digits as 'g' writes them without an exponent, trailing zeros dropped,
-// followed by ".0" when no fraction is left, and "f".
+// and "f". The value is not whole: a float with a fraction keeps part of it at
+// nine significant digits, as its spacing is more than a unit of the ninth.
 void appendPlainLiteral(HeaderBuffer &out, bool negative, std::uint32_t digits, int exponent)
 {
     // digits has nine digits, so they fill significant exactly.
@@ -281,13 +264,9 @@ void appendPlainLiteral(HeaderBuffer &out, bool negative, std::uint32_t digits, 
         end = std::fill_n(end, -wholeDigits, '0');
         end = std::copy_n(significant, count, end);
     } else {
-        for (int i = 0; i < wholeDigits; ++i)
-            *end++ = i < count ? significant[i] : '0';
+        end = std::copy_n(significant, wholeDigits, end);
         *end++ = '.';
-        if (count > wholeDigits)
-            end = std::copy(significant + wholeDigits, significant + count, end);
-        else
-            *end++ = '0';
+        end = std::copy(significant + wholeDigits, significant + count, end);
     }
     *end++ = 'f';
     out.end = end;
@@ -314,41 +293,10 @@ void appendFloat(HeaderBuffer &out, float value)
     } else if (nineSignificantDigits(std::fabs(static_cast<double>(value)), digits, exponent)) {
         appendPlainLiteral(out, value < 0.0f, digits, exponent);
     } else {
-        // Exponent notation is rare in the catalogue; Qt formats it.
-        QString text = QString::number(static_cast<double>(value), 'g', 9);
-        if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('E')))
-            text += u".0";
-        appendText(out, text);
+        // Exponent notation, which needs no ".0", is rare in the catalogue; Qt
+        // formats it.
+        appendText(out, QString::number(static_cast<double>(value), 'g', 9));
         out += 'f';
-    }
-}
-
-void appendScaleSourceName(HeaderBuffer &out, VulkanRenderGraph::ScaleSource scaleSource)
-{
-    switch (static_cast<int>(scaleSource)) {
-    case 1:
-        out += "Viewport";
-        break;
-    case 2:
-        out += "Absolute";
-        break;
-    default:
-        out += "Source";
-        break;
-    }
-}
-
-std::string_view formatNameText(VulkanRenderGraph::Format format)
-{
-    switch (static_cast<int>(format)) {
-    case 1:
-        return "RGBA16F";
-    case 2:
-        return "RGBA8";
-    case 3:
-        return "RGBA32F";
-    default:
-        return "R11G11B10F";
     }
 }
 
@@ -409,11 +357,11 @@ void appendPassEntry(const std::string &identifier, qsizetype passIndex, const P
     out += "  ";
     appendNumber(out, static_cast<int>(pass.format));
     out += ", // ";
-    out += formatNameText(pass.format);
+    out += formatName(pass.format);
     out += "\n  ";
     appendNumber(out, static_cast<int>(pass.scaleSource));
     out += ", // ";
-    appendScaleSourceName(out, pass.scaleSource);
+    out += scaleSourceName(pass.scaleSource);
     out += "\n  ";
     appendFloat(out, pass.scaleX);
     out += ", ";
@@ -564,25 +512,11 @@ bool allValuesAreFinite(const QList<EmittedPreset> &presets, QString *error)
     return true;
 }
 
-QString cEscape(const QString &text)
-{
-    QString escaped;
-    escaped.reserve(text.size());
-    appendEscapedUnits(escaped, QStringView(text));
-    return escaped;
-}
-
 QString floatLiteral(float value)
 {
     HeaderBuffer text = headerBuffer(32);
     appendFloat(text, value);
     return QString::fromLatin1(writtenBytes(text));
-}
-
-QString formatName(VulkanRenderGraph::Format format)
-{
-    const std::string_view name = formatNameText(format);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QByteArray manifestBytes(const QList<EmittedPreset> &presets)

@@ -8,15 +8,8 @@
 
 namespace passbake {
 
-// The body of a C string literal: a backslash before each '"' and '\'.
-QString cEscape(const QString &text);
-
 // A C++ float literal with nine significant digits, such as "0.100000001f".
 QString floatLiteral(float value);
-
-// The name the header prints beside a format value; out-of-range values read
-// as R11G11B10F, the format 0.
-QString formatName(VulkanRenderGraph::Format format);
 
 // The whole generated header for the presets, in list order, as the UTF-8
 // bytes that are written.
