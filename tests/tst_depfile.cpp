@@ -25,9 +25,9 @@ QString componentPath(const QString &shadersDir, const QString &fileName)
 QStringList runInputs(const QString &shadersDir)
 {
     passbake::RunRecord run;
-    QString error;
-    if (!passbake::gatherAllPresets(shadersDir, run, &error))
-        qWarning("%s", qPrintable(error));
+    QList<passbake::Diagnostic> failures;
+    if (!passbake::gatherAllPresets(shadersDir, passbake::FailurePolicy::StopAtFirst, run, failures))
+        qWarning("%s", qPrintable(passbake::plainForm(failures.first())));
     return passbake::depfileInputs(run.inputs, shadersDir);
 }
 

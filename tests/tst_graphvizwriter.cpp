@@ -137,9 +137,9 @@ bool writePictures(const QString &graphDir, const QList<EmittedPreset> &presets,
     commandLine.graphDir = graphDir;
     passbake::RunRecord run;
     run.presets = presets;
-    QString error;
+    passbake::Diagnostic error;
     const bool written = passbake::writeRunOutputs(commandLine, run, &error);
-    err = error.isEmpty() ? QByteArray() : error.toLocal8Bit() + '\n';
+    err = error.isEmpty() ? QByteArray() : passbake::plainForm(error).toLocal8Bit() + '\n';
     return written;
 }
 

@@ -22,7 +22,7 @@ using ScaleSource = VulkanRenderGraph::ScaleSource;
 namespace {
 
 // The run's output step with nothing asked for but the header.
-bool writeHeader(const QString &path, const QList<EmittedPreset> &presets, QString *error)
+bool writeHeader(const QString &path, const QList<EmittedPreset> &presets, passbake::Diagnostic *error)
 {
     passbake::CommandLine commandLine;
     commandLine.outputPath = path;
@@ -312,11 +312,11 @@ void ManifestWriterTest::stockPresetFromCatalogue()
                                    "}\n"));
 
     EmittedPreset emitted;
-    QString error;
+    passbake::Diagnostic error;
     QStringList notices;
     passbake::SourceCache sources;
     QVERIFY(passbake::gatherPreset(shaders.path(), decl, sources, emitted, notices, &error));
-    QCOMPARE(error, QString());
+    QVERIFY(error.isEmpty());
     QCOMPARE(notices, QStringList()); // "glsl" preset: no legacy file, so no retired notice
 
     const QString expected = m_prologue + m_stockBlock + presetTable({QStringLiteral("stock")});
@@ -393,9 +393,9 @@ void ManifestWriterTest::writtenFileIsTheTextAsUtf8()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("out.h"));
-    QString error;
+    passbake::Diagnostic error;
     QVERIFY(writeHeader(path, presets, &error));
-    QCOMPARE(error, QString());
+    QVERIFY(error.isEmpty());
 
     const QByteArray bytes = testsupport::readFile(path);
     QCOMPARE(bytes, (m_prologue + QString::fromUtf8(kNonAsciiZetaBlock) + m_abcBlock
@@ -421,7 +421,7 @@ void ManifestWriterTest::longerExistingFileIsReplacedWhole()
         old += "static const int kLeftover = 1; // tail of the previous run\n";
     QVERIFY(testsupport::writeFile(path, old));
 
-    QString error;
+    passbake::Diagnostic error;
     QVERIFY(writeHeader(path, presets, &error));
     const QByteArray bytes = testsupport::readFile(path);
     QCOMPARE(bytes.size(), expected.size());
@@ -435,9 +435,9 @@ void ManifestWriterTest::missingDirectoryFailsAndCreatesNothing()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("missing/deeper/out.h"));
 
-    QString error;
+    passbake::Diagnostic error;
     QVERIFY(!writeHeader(path, {zetaPreset(), abcPreset()}, &error));
-    QCOMPARE(error, QStringLiteral("passbake: failed to open '%1' for writing").arg(path));
+    QCOMPARE(passbake::plainForm(error), QStringLiteral("passbake: failed to open '%1' for writing").arg(path));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(entriesOf(dir.path()), QStringList());
 }
@@ -494,9 +494,10 @@ void ManifestWriterTest::nonFiniteValueIsRefused()
     if (existing)
         QVERIFY(testsupport::writeFile(path, old));
 
-    QString error;
+    passbake::Diagnostic error;
     QVERIFY(!writeHeader(path, {zetaPreset(), bad}, &error));
-    QCOMPARE(error, QStringLiteral("passbake: preset 'bad-one' carries a non-finite value, which has no C++ literal"));
+    QCOMPARE(passbake::plainForm(error),
+             QStringLiteral("passbake: preset 'bad-one' carries a non-finite value, which has no C++ literal"));
     if (existing) {
         QCOMPARE(testsupport::readFile(path), old);
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("out.h")});

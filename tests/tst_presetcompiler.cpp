@@ -418,10 +418,10 @@ CompileResult compile(const QString &shadersDir, const PresetDecl &preset, Vulka
 {
     CompileResult result;
     passbake::SourceCache sources;
-    QString error;
+    passbake::Diagnostic error;
     result.ok = passbake::compilePreset(shadersDir, preset, sources, graph, &error);
     if (!error.isEmpty())
-        result.err = error.toLocal8Bit() + '\n';
+        result.err = passbake::plainForm(error).toLocal8Bit() + '\n';
     return result;
 }
 

@@ -173,10 +173,10 @@ void TestPresetParameters::collect()
 
     passbake::SourceCache sources;
     QStringList notices;
-    QString error;
+    passbake::Diagnostic error;
     const bool ok = passbake::collectPresetParameters(shaders.path(), *preset, sources, params, notices, &error);
     QCOMPARE(notices.isEmpty() ? QByteArray() : notices.join(QLatin1Char('\n')).toLocal8Bit() + '\n', out);
-    QCOMPARE(error.isEmpty() ? QByteArray() : error.toLocal8Bit() + '\n', err);
+    QCOMPARE(error.isEmpty() ? QByteArray() : passbake::plainForm(error).toLocal8Bit() + '\n', err);
     QCOMPARE(ok, result);
 
     QCOMPARE(params.size(), expected.size());

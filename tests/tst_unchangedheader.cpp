@@ -66,8 +66,9 @@ private:
 void UnchangedHeaderTest::initTestCase()
 {
     passbake::RunRecord run;
-    QString error;
-    QVERIFY2(passbake::gatherAllPresets(testsupport::sampleShadersDir(), run, &error), qPrintable(error));
+    QList<passbake::Diagnostic> failures;
+    QVERIFY(passbake::gatherAllPresets(testsupport::sampleShadersDir(), passbake::FailurePolicy::StopAtFirst, run,
+                                       failures));
     m_presets = run.presets;
 }
 
@@ -103,8 +104,8 @@ void UnchangedHeaderTest::outputStepLeavesAnIdenticalHeaderAlone()
     commandLine.outputPath = path;
     passbake::RunRecord run;
     run.presets = m_presets;
-    QString error;
-    QVERIFY2(passbake::writeRunOutputs(commandLine, run, &error), qPrintable(error));
+    passbake::Diagnostic error;
+    QVERIFY2(passbake::writeRunOutputs(commandLine, run, &error), qPrintable(passbake::plainForm(error)));
     QCOMPARE(readFile(path), header);
     QCOMPARE(modificationTime(path) == kOldTime, untouched);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),

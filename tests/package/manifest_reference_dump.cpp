@@ -33,8 +33,8 @@ int main(int argc, char *argv[])
     if (arguments.size() != 3)
         return 2;
     passbake::RunRecord run;
-    QString error;
-    if (!passbake::gatherAllPresets(arguments.at(1), run, &error))
+    QList<passbake::Diagnostic> failures;
+    if (!passbake::gatherAllPresets(arguments.at(1), passbake::FailurePolicy::StopAtFirst, run, failures))
         return 1;
     QList<LoadedPreset> presets;
     for (const passbake::EmittedPreset &preset : run.presets)

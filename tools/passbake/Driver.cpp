@@ -39,39 +39,54 @@ bool survivesConversion(const QByteArray &bytes, QString &converted)
     return converted.toLocal8Bit() == bytes;
 }
 
-bool checkShadersDirectory(const QString &shadersDir, QString *error)
+bool checkShadersDirectory(const QString &shadersDir, Diagnostic *error)
 {
     const QFileInfo info(shadersDir);
     if (info.isDir())
         return true;
     const char *problem = info.exists() ? "is not a directory" : "does not exist";
-    *error = QString::asprintf("passbake: shaders directory '%s' %s", qUtf8Printable(shadersDir), problem);
+    *error = diagnostic(QString::asprintf("shaders directory '%s' %s", qUtf8Printable(shadersDir), problem),
+                        shadersDir);
+    return false;
+}
+
+bool parseDiagnosticStyle(const QByteArray &value, DiagnosticStyle &style, Diagnostic *error)
+{
+    if (value == "plain" || value == "gcc") {
+        style = value == "gcc" ? DiagnosticStyle::Gcc : DiagnosticStyle::Plain;
+        return true;
+    }
+    *error = diagnostic(QStringLiteral("unknown --diagnostics format '%1': it is plain or gcc")
+                            .arg(QString::fromLocal8Bit(value)));
     return false;
 }
 
 } // namespace
 
-bool parseCommandLine(const QByteArrayList &arguments, CommandLine &commandLine, QString *error)
+ParseResult parseCommandLine(const QByteArrayList &arguments, CommandLine &commandLine, Diagnostic *error)
 {
     // Options come in pairs: only every other argument is compared with an
     // option name, so a stray word swallows the argument after it.
     QByteArrayList values(std::size(kOptions));
+    QByteArray diagnostics = "plain";
     for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
         if (const OptionValue *option = optionNamed(arguments.at(i)))
             values[option - kOptions] = arguments.at(i + 1);
+        else if (arguments.at(i) == "--diagnostics")
+            diagnostics = arguments.at(i + 1);
     }
-    if (values.at(0).isEmpty() || values.at(1).isEmpty()) {
-        *error = QStringLiteral("usage: passbake --shaders-dir <path> --out <path>");
-        return false;
-    }
+    if (values.at(0).isEmpty() || values.at(1).isEmpty())
+        return ParseResult::Usage;
+    if (!parseDiagnosticStyle(diagnostics, commandLine.diagnostics, error))
+        return ParseResult::Refused;
     for (std::size_t o = 0; o < std::size(kOptions); ++o) {
         if (!survivesConversion(values.at(qsizetype(o)), commandLine.*kOptions[o].field)) {
-            *error = QString::asprintf("passbake: the value of %s is not valid in the local 8-bit encoding",
-                                       kOptions[o].name);
-            return false;
+            *error = diagnostic(
+                QString::asprintf("the value of %s is not valid in the local 8-bit encoding", kOptions[o].name));
+            return ParseResult::Refused;
         }
     }
-    return true;
+    return ParseResult::Parsed;
 }
 
 bool presetUsesFrameCount(const QString &shadersDir, const FirstPartyPresetSource::PresetDecl &preset,
@@ -90,7 +105,7 @@ bool presetUsesFrameCount(const QString &shadersDir, const FirstPartyPresetSourc
 }
 
 bool gatherPreset(const QString &shadersDir, const FirstPartyPresetSource::PresetDecl &preset, SourceCache &sources,
-                  EmittedPreset &emitted, QStringList &notices, QString *error)
+                  EmittedPreset &emitted, QStringList &notices, Diagnostic *error)
 {
     emitted = EmittedPreset();
     emitted.name = QString::fromLatin1(preset.name);
@@ -100,23 +115,30 @@ bool gatherPreset(const QString &shadersDir, const FirstPartyPresetSource::Prese
         && collectPresetParameters(shadersDir, preset, sources, emitted.presetParams, notices, error);
 }
 
-bool gatherAllPresets(const QString &shadersDir, RunRecord &run, QString *error)
+bool gatherAllPresets(const QString &shadersDir, FailurePolicy policy, RunRecord &run,
+                      QList<Diagnostic> &failures)
 {
     run = RunRecord();
-    if (!checkShadersDirectory(shadersDir, error))
+    failures.clear();
+    Diagnostic failure;
+    if (!checkShadersDirectory(shadersDir, &failure)) {
+        failures.append(failure);
         return false;
+    }
     // One cache for the run: the sources do not change while it lasts.
     SourceCache sources;
-    bool gathered = true;
     for (const FirstPartyPresetSource::PresetDecl &preset : FirstPartyPresetSource::kPresets) {
         EmittedPreset record;
-        gathered = gatherPreset(shadersDir, preset, sources, record, run.notices, error);
-        if (!gathered)
+        if (gatherPreset(shadersDir, preset, sources, record, run.notices, &failure)) {
+            run.presets.append(record);
+            continue;
+        }
+        failures.append(failure);
+        if (policy == FailurePolicy::StopAtFirst)
             break;
-        run.presets.append(record);
     }
     run.inputs = sources.inputs();
-    return gathered;
+    return failures.isEmpty();
 }
 
 } // namespace passbake

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Diagnostic.h"
 #include "EmittedPreset.h"
 #include "FirstPartyPresets.h"
 #include "SourceCache.h"
@@ -11,12 +12,22 @@
 
 namespace passbake {
 
+// How failures are printed: one "passbake: " line, or in the form compilers use.
+enum class DiagnosticStyle { Plain, Gcc };
+
 struct CommandLine {
     QString shadersDir;
     QString outputPath;
     QString depfilePath;   // optional: a Make-syntax depfile written with the header
     QString depfileTarget; // the depfile's target; the output path when not given
     QString graphDir;      // optional: one Graphviz file per preset
+    DiagnosticStyle diagnostics = DiagnosticStyle::Plain;
+};
+
+enum class ParseResult {
+    Parsed,
+    Usage,   // the shaders directory or the output path is missing or empty
+    Refused, // a value the tool cannot use; the diagnostic says which
 };
 
 // What gathering the catalogue found.
@@ -27,12 +38,12 @@ struct RunRecord {
 };
 
 // Reads "--shaders-dir <path>", "--out <path>", "--depfile <path>",
-// "--depfile-target <path>" and "--graph-dir <dir>" as pairs from the raw
-// arguments after the program name; the last occurrence wins and anything else
-// is skipped with its neighbour. Fails with the usage line when the shaders
-// directory or the output path is missing or empty, and with one line when a
-// value does not survive the conversion from the local 8-bit encoding.
-bool parseCommandLine(const QByteArrayList &arguments, CommandLine &commandLine, QString *error);
+// "--depfile-target <path>", "--graph-dir <dir>" and "--diagnostics <format>"
+// as pairs from the raw arguments after the program name; the last occurrence
+// wins and anything else is skipped with its neighbour. Refuses a diagnostics
+// format other than "plain" and "gcc", and a value that does not survive the
+// conversion from the local 8-bit encoding.
+ParseResult parseCommandLine(const QByteArrayList &arguments, CommandLine &commandLine, Diagnostic *error);
 
 // True when some pass's Slang source reads the frame counter; stops at the first hit.
 bool presetUsesFrameCount(const QString &shadersDir,
@@ -45,11 +56,17 @@ bool gatherPreset(const QString &shadersDir,
                   SourceCache &sources,
                   EmittedPreset &emitted,
                   QStringList &notices,
-                  QString *error);
+                  Diagnostic *error);
+
+enum class FailurePolicy {
+    StopAtFirst, // the plain form's one line
+    EveryPreset, // each failing preset's first failure, as a compiler reports every file
+};
 
 // Checks the shaders directory, then gathers every catalogue preset in table
-// order, stopping at the first failure. The notices and inputs of what was
-// gathered before a failure stay in the record.
-bool gatherAllPresets(const QString &shadersDir, RunRecord &run, QString *error);
+// order; false with the failures, in table order, when any preset failed. The
+// notices and inputs of what was gathered stay in the record.
+bool gatherAllPresets(const QString &shadersDir, FailurePolicy policy, RunRecord &run,
+                      QList<Diagnostic> &failures);
 
 } // namespace passbake

@@ -99,11 +99,13 @@ QMap<QString, float> presetValueOverrides(const QString &path)
 bool readLegacyPresetFile(const QString &path, LegacyPresetFacts &facts)
 {
     facts = LegacyPresetFacts();
-    bool listFound = false;
+    int lineNumber = 0;
     return forEachSourceLine(path, [&](QStringView line) {
+        ++lineNumber;
         addValueOverride(line, facts.valueOverrides);
         // Only the first parameters line counts.
-        listFound = listFound || takeParameterList(line, facts.parameterList);
+        if (facts.parameterListLine == 0 && takeParameterList(line, facts.parameterList))
+            facts.parameterListLine = lineNumber;
         return true;
     });
 }

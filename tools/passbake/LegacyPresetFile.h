@@ -21,6 +21,7 @@ QMap<QString, float> presetValueOverrides(const QString &path);
 // Both facts of one file.
 struct LegacyPresetFacts {
     QStringList parameterList;           // presetDeclaredParameterList
+    int parameterListLine = 0;           // the 1-based line of that list; 0 when the file has none
     QMap<QString, float> valueOverrides; // presetValueOverrides
 };
 

@@ -500,12 +500,12 @@ bool presetValuesAreFinite(const EmittedPreset &preset)
 
 } // namespace
 
-bool allValuesAreFinite(const QList<EmittedPreset> &presets, QString *error)
+bool allValuesAreFinite(const QList<EmittedPreset> &presets, Diagnostic *error)
 {
     for (const EmittedPreset &preset : presets) {
         if (!presetValuesAreFinite(preset)) {
-            *error = QString::asprintf("passbake: preset '%s' carries a non-finite value, which has no C++ literal",
-                                       qUtf8Printable(preset.name));
+            *error = diagnostic(QString::asprintf("preset '%s' carries a non-finite value, which has no C++ literal",
+                                                  qUtf8Printable(preset.name)));
             return false;
         }
     }

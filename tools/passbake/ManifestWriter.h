@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Diagnostic.h"
 #include "EmittedPreset.h"
 
 #include <QByteArray>
@@ -21,6 +22,6 @@ QString manifestText(const QList<EmittedPreset> &presets);
 // Infinity and NaN have no portable C++ literal; refusing them keeps every
 // header that is written compilable. On such a value fills error with one line
 // naming the preset and returns false.
-bool allValuesAreFinite(const QList<EmittedPreset> &presets, QString *error);
+bool allValuesAreFinite(const QList<EmittedPreset> &presets, Diagnostic *error);
 
 } // namespace passbake

@@ -2,6 +2,7 @@
 
 #include "ComponentSourceScan.h"
 #include "SourceCache.h"
+#include "Spelling.h"
 
 #include <QHash>
 #include <QSet>
@@ -18,6 +19,9 @@ using Pass = VulkanRenderGraph::Pass;
 
 constexpr QLatin1String kVertexSpirvResource(":/shaders/vulkan/spirv/fullscreen.vert.spv");
 constexpr QLatin1String kReservedParameterId("mask_hdr_ready");
+
+// How far a misspelt parameter id may be from the one meant.
+constexpr int kMaxSpellingEdits = 2;
 
 // Alias -> index of the latest earlier pass that carries it.
 using AliasTable = QHash<QString, int>;
@@ -65,14 +69,14 @@ void copyDeclaredSettings(const PassDecl &decl, Pass &pass)
     pass.wrapMode = decl.wrapMode;
 }
 
-bool resolveExtentAlias(const PassDecl &decl, const AliasTable &aliases, Pass &pass, QString *error)
+bool resolveExtentAlias(const PassDecl &decl, const AliasTable &aliases, Pass &pass, Diagnostic *error)
 {
     const QString extentAlias = QString::fromLatin1(decl.extentAlias);
     if (extentAlias.isEmpty())
         return true;
     const auto found = aliases.constFind(extentAlias);
     if (found == aliases.constEnd()) {
-        *error = QString::asprintf("passbake: unresolved extent alias %s", decl.extentAlias);
+        *error = diagnostic(QString::asprintf("unresolved extent alias %s", decl.extentAlias));
         return false;
     }
     pass.scaleInputPassIndex = found.value();
@@ -100,16 +104,27 @@ bool sampledInputsContain(const Pass &pass, int passIndex)
                        });
 }
 
+QString carriedAliasesNote(const AliasTable &aliases)
+{
+    if (aliases.isEmpty())
+        return QStringLiteral("no earlier pass carries an alias");
+    QStringList names = aliases.keys();
+    std::sort(names.begin(), names.end());
+    return QStringLiteral("the earlier passes carry: ") + names.join(QLatin1String(", "));
+}
+
 bool addAliasInputs(const PresetDecl &preset, const PassDecl &decl, int passIndex, const QString &slangPath,
-                    const ComponentSourceFacts &facts, const AliasTable &aliases, Pass &pass, QString *error)
+                    const ComponentSourceFacts &facts, const AliasTable &aliases, Pass &pass, Diagnostic *error)
 {
     for (const QString &name : facts.aliasInputs) {
         const auto found = aliases.constFind(name);
         if (found == aliases.constEnd()) {
-            *error = QString::asprintf("passbake: preset '%s' pass %d ('%s') declares //! input %s but no earlier "
-                                       "pass carries that alias (%s)",
-                                       preset.name, passIndex, decl.component, qUtf8Printable(name),
-                                       qUtf8Printable(slangPath));
+            *error = diagnostic(QString::asprintf("preset '%s' pass %d ('%s') declares //! input %s but no earlier "
+                                                  "pass carries that alias (%s)",
+                                                  preset.name, passIndex, decl.component, qUtf8Printable(name),
+                                                  qUtf8Printable(slangPath)),
+                                slangPath);
+            error->notes.append(carriedAliasesNote(aliases));
             return false;
         }
         if (!sampledInputsContain(pass, found.value()))
@@ -148,10 +163,11 @@ Pass boostPass(int lastDeclaredPassIndex)
     return pass;
 }
 
-QString cannotReadSource(const PresetDecl &preset, const PassDecl &decl, int passIndex, const QString &path)
+Diagnostic cannotReadSource(const PresetDecl &preset, const PassDecl &decl, int passIndex, const QString &path)
 {
-    return QString::asprintf("passbake: preset '%s' pass %d ('%s') cannot read its source %s", preset.name,
-                             passIndex, decl.component, qUtf8Printable(path));
+    return diagnostic(QString::asprintf("preset '%s' pass %d ('%s') cannot read its source %s", preset.name,
+                                        passIndex, decl.component, qUtf8Printable(path)),
+                      path);
 }
 
 // Locates the pass's source: a Slang file, whose scans it reads, else a
@@ -159,7 +175,7 @@ QString cannotReadSource(const PresetDecl &preset, const PassDecl &decl, int pas
 // stay null then.
 bool findPassSource(const QString &componentsDir, const PresetDecl &preset, const PassDecl &decl, int passIndex,
                     const QString &component, SourceCache &sources, QString &slangPath,
-                    const ComponentSourceFacts *&slangFacts, QString *error)
+                    const ComponentSourceFacts *&slangFacts, Diagnostic *error)
 {
     slangPath = slangSourcePath(componentsDir, component);
     slangFacts = nullptr;
@@ -178,8 +194,9 @@ bool findPassSource(const QString &componentsDir, const PresetDecl &preset, cons
         sources.recordInput(fragPath);
         return true;
     }
-    *error = QString::asprintf("passbake: preset '%s' pass %d ('%s') has no shaders/vulkan/components source",
-                               preset.name, passIndex, decl.component);
+    *error = diagnostic(QString::asprintf("preset '%s' pass %d ('%s') has no shaders/vulkan/components source",
+                                          preset.name, passIndex, decl.component),
+                        slangPath);
     return false;
 }
 
@@ -193,7 +210,7 @@ struct PresetContext {
 };
 
 bool buildPass(const PresetContext &context, int passIndex, const AliasTable &aliases, VulkanRenderGraph &graph,
-               Pass &pass, QString *error)
+               Pass &pass, Diagnostic *error)
 {
     const PresetDecl &preset = context.preset;
     const PassDecl &decl = preset.passes[passIndex];
@@ -212,8 +229,9 @@ bool buildPass(const PresetContext &context, int passIndex, const AliasTable &al
     if (slangFacts && !addAliasInputs(preset, decl, passIndex, slangPath, *slangFacts, aliases, pass, error))
         return false;
     if (pass.sampledInputs.size() > VulkanRenderGraph::MaxSampledInputsPerPass) {
-        *error = QString::asprintf("passbake: preset '%s' pass %d ('%s') exceeds MaxSampledInputsPerPass",
-                                   preset.name, passIndex, decl.component);
+        *error = diagnostic(QString::asprintf("preset '%s' pass %d ('%s') exceeds MaxSampledInputsPerPass",
+                                              preset.name, passIndex, decl.component),
+                            slangFacts ? slangPath : QString());
         return false;
     }
     if (passIndex == preset.passCount - 1)
@@ -236,22 +254,27 @@ QSet<QString> presetMetadataPool(const PresetDecl &preset)
 
 bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadataPool, const PassDecl &passDecl,
                           const QString &slangPath, const ComponentSourceFacts *slangFacts, int passIndex, Pass &pass,
-                          QString *error)
+                          Diagnostic *error)
 {
     const QStringList ids = passParameterIds(passDecl, slangFacts);
     std::uint32_t offset = 0;
     for (const QString &id : ids) {
         if (!metadataPool.contains(id)) {
-            *error = QString::asprintf("passbake: %s pass %d declares parameter '%s' without metadata", preset.name,
-                                       passIndex, qUtf8Printable(id));
+            *error = diagnostic(QString::asprintf("%s pass %d declares parameter '%s' without metadata",
+                                                  preset.name, passIndex, qUtf8Printable(id)),
+                                slangFacts ? slangPath : QString());
+            const QString closest = closestSpelling(id, metadataPool, kMaxSpellingEdits);
+            if (!closest.isEmpty())
+                error->notes.append(QStringLiteral("did you mean '%1'?").arg(closest));
             return false;
         }
         pass.params.append(VulkanRenderGraph::PushConstantParam{id, offset++});
     }
     const int slotCount = static_cast<int>(pass.params.size());
     if (slotCount > VulkanRenderGraph::MaxParamFloatsPerPass) {
-        *error = QString::asprintf("passbake: preset '%s' pass %d ('%s') exceeds MaxParamFloatsPerPass",
-                                   preset.name, passIndex, passDecl.component);
+        *error = diagnostic(QString::asprintf("preset '%s' pass %d ('%s') exceeds MaxParamFloatsPerPass",
+                                              preset.name, passIndex, passDecl.component),
+                            slangFacts ? slangPath : QString());
         return false;
     }
     if (!slangFacts)
@@ -265,14 +288,15 @@ bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadat
     }
     if (unbackedSlot < 0)
         return true;
-    *error = QString::asprintf("passbake: preset '%s' pass %d: code reads pc.params[%d] but its own //! param "
-                               "directives only declare %d slot(s) (%s)",
-                               preset.name, passIndex, unbackedSlot, slotCount, qUtf8Printable(slangPath));
+    *error = diagnostic(QString::asprintf("preset '%s' pass %d: code reads pc.params[%d] but its own //! param "
+                                          "directives only declare %d slot(s) (%s)",
+                                          preset.name, passIndex, unbackedSlot, slotCount, qUtf8Printable(slangPath)),
+                        slangPath);
     return false;
 }
 
 bool compilePreset(const QString &shadersDir, const PresetDecl &preset, SourceCache &sources,
-                   VulkanRenderGraph &graph, QString *error)
+                   VulkanRenderGraph &graph, Diagnostic *error)
 {
     graph = VulkanRenderGraph();
     graph.presetQrcPath = QStringLiteral(":/shaders/%1.%2")
@@ -294,7 +318,7 @@ bool compilePreset(const QString &shadersDir, const PresetDecl &preset, SourceCa
     graph.passes.append(boostPass(preset.passCount - 1));
 
     if (!graph.isValid()) {
-        *error = QString::asprintf("passbake: preset '%s' produced an invalid VulkanRenderGraph", preset.name);
+        *error = diagnostic(QString::asprintf("preset '%s' produced an invalid VulkanRenderGraph", preset.name));
         return false;
     }
     return true;

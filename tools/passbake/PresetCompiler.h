@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComponentSourceScan.h"
+#include "Diagnostic.h"
 #include "FirstPartyPresets.h"
 #include "SourceCache.h"
 #include "VulkanRenderGraph.h"
@@ -18,7 +19,7 @@ bool compilePreset(const QString &shadersDir,
                    const FirstPartyPresetSource::PresetDecl &preset,
                    SourceCache &sources,
                    VulkanRenderGraph &graph,
-                   QString *error);
+                   Diagnostic *error);
 
 // The preset's metadata pool: the id of every ParamDecl row of its own passes.
 QSet<QString> presetMetadataPool(const FirstPartyPresetSource::PresetDecl &preset);
@@ -35,6 +36,6 @@ bool assignPassParameters(const FirstPartyPresetSource::PresetDecl &preset,
                           const ComponentSourceFacts *slangFacts,
                           int passIndex,
                           VulkanRenderGraph::Pass &pass,
-                          QString *error);
+                          Diagnostic *error);
 
 } // namespace passbake

@@ -55,16 +55,45 @@ QStringList sorted(QStringList list)
     return list;
 }
 
-bool ownParamsMatchFileList(const PresetDecl &preset, const QStringList &ownParams, const QStringList &fileList,
-                            QString *error)
+// The items of one list that the other lacks, sorted and without repeats.
+QStringList missingFrom(const QStringList &items, const QStringList &other)
+{
+    QStringList missing;
+    for (const QString &item : items) {
+        if (!other.contains(item) && !missing.contains(item))
+            missing.append(item);
+    }
+    return sorted(missing);
+}
+
+// Says on which side each differing id stands.
+QStringList driftNotes(const QStringList &ownParams, const QStringList &fileList)
+{
+    QStringList notes;
+    const QStringList onlyInPasses = missingFrom(ownParams, fileList);
+    const QStringList onlyInFile = missingFrom(fileList, ownParams);
+    if (!onlyInPasses.isEmpty())
+        notes.append(QStringLiteral("only in the passes: ") + onlyInPasses.join(QLatin1String(", ")));
+    if (!onlyInFile.isEmpty())
+        notes.append(QStringLiteral("only in the .glslp file: ") + onlyInFile.join(QLatin1String(", ")));
+    return notes;
+}
+
+bool ownParamsMatchFileList(const PresetDecl &preset, const QStringList &ownParams, const QString &legacyPath,
+                            const LegacyPresetFacts &file, Diagnostic *error)
 {
     const QStringList sortedOwn = sorted(ownParams);
-    const QStringList sortedFile = sorted(fileList);
+    const QStringList sortedFile = sorted(file.parameterList);
     if (sortedOwn == sortedFile)
         return true;
-    *error = QString::asprintf(
-        "passbake: preset '%s' ownParams union {%s} does not match its .glslp parameters= list {%s}", preset.name,
-        qUtf8Printable(sortedOwn.join(QLatin1Char(';'))), qUtf8Printable(sortedFile.join(QLatin1Char(';'))));
+    // A file without a parameters line drifts as a whole: its first line stands for it.
+    const SourcePosition where{qMax(file.parameterListLine, 1), 1};
+    *error = diagnostic(QString::asprintf("preset '%s' ownParams union {%s} does not match its .glslp parameters= "
+                                          "list {%s}",
+                                          preset.name, qUtf8Printable(sortedOwn.join(QLatin1Char(';'))),
+                                          qUtf8Printable(sortedFile.join(QLatin1Char(';')))),
+                        legacyPath, where);
+    error->notes = driftNotes(ownParams, file.parameterList);
     return false;
 }
 
@@ -85,7 +114,7 @@ const LegacyPresetFacts *readableLegacyFacts(const QString &path, SourceCache &s
 } // namespace
 
 bool collectPresetParameters(const QString &shadersDir, const PresetDecl &preset, SourceCache &sources,
-                             QList<PresetParamMeta> &params, QStringList &notices, QString *error)
+                             QList<PresetParamMeta> &params, QStringList &notices, Diagnostic *error)
 {
     params.clear();
     if (std::strcmp(preset.extension, "glslp") != 0) {
@@ -102,12 +131,13 @@ bool collectPresetParameters(const QString &shadersDir, const PresetDecl &preset
 
     const LegacyPresetFacts *file = readableLegacyFacts(legacyPath, sources);
     if (!file) {
-        *error = QString::asprintf("passbake: preset '%s' cannot read its .glslp source %s", preset.name,
-                                   qUtf8Printable(legacyPath));
+        *error = diagnostic(QString::asprintf("preset '%s' cannot read its .glslp source %s", preset.name,
+                                              qUtf8Printable(legacyPath)),
+                            legacyPath);
         return false;
     }
     const QStringList ownParams = appendPresetParameters(preset, file->valueOverrides, params);
-    return ownParamsMatchFileList(preset, ownParams, file->parameterList, error);
+    return ownParamsMatchFileList(preset, ownParams, legacyPath, *file, error);
 }
 
 } // namespace passbake

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Diagnostic.h"
 #include "FirstPartyPresets.h"
 #include "SourceCache.h"
 
@@ -30,6 +31,6 @@ bool collectPresetParameters(const QString &shadersDir,
                              SourceCache &sources,
                              QList<PresetParamMeta> &params,
                              QStringList &notices,
-                             QString *error);
+                             Diagnostic *error);
 
 } // namespace passbake

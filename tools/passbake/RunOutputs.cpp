@@ -66,7 +66,7 @@ QString fileIdentity(const QString &path)
     return pathOfNewFile(path);
 }
 
-bool checkOutputsAreDistinct(const QList<PlannedOutput> &outputs, const QStringList &inputs, QString *error)
+bool checkOutputsAreDistinct(const QList<PlannedOutput> &outputs, const QStringList &inputs, Diagnostic *error)
 {
     QStringList identities;
     for (const PlannedOutput &output : outputs)
@@ -74,8 +74,8 @@ bool checkOutputsAreDistinct(const QList<PlannedOutput> &outputs, const QStringL
     for (qsizetype i = 0; i < outputs.size(); ++i) {
         for (qsizetype j = i + 1; j < outputs.size(); ++j) {
             if (identities.at(i) == identities.at(j)) {
-                *error = QStringLiteral("passbake: %1 and %2 name the same file")
-                             .arg(outputLabel(outputs.at(i)), outputLabel(outputs.at(j)));
+                *error = diagnostic(QStringLiteral("%1 and %2 name the same file")
+                                        .arg(outputLabel(outputs.at(i)), outputLabel(outputs.at(j))));
                 return false;
             }
         }
@@ -86,31 +86,31 @@ bool checkOutputsAreDistinct(const QList<PlannedOutput> &outputs, const QStringL
     for (qsizetype i = 0; i < outputs.size(); ++i) {
         const auto input = inputOfIdentity.constFind(identities.at(i));
         if (input != inputOfIdentity.constEnd()) {
-            *error = QStringLiteral("passbake: %1 and the input %2 name the same file")
-                         .arg(outputLabel(outputs.at(i)), quoted(input.value()));
+            *error = diagnostic(QStringLiteral("%1 and the input %2 name the same file")
+                                    .arg(outputLabel(outputs.at(i)), quoted(input.value())));
             return false;
         }
     }
     return true;
 }
 
-bool checkDepfileCanSpell(const QString &target, const QStringList &inputs, QString *error)
+bool checkDepfileCanSpell(const QString &target, const QStringList &inputs, Diagnostic *error)
 {
     for (const QString &path : QStringList(target) + inputs) {
         if (!depfileCanSpell(path)) {
-            *error = QStringLiteral("passbake: the depfile cannot name %1: a line feed has no spelling there")
-                         .arg(quoted(QString(path).replace(QLatin1Char('\n'), QLatin1String("\\n"))));
+            *error = diagnostic(QStringLiteral("the depfile cannot name %1: a line feed has no spelling there")
+                                    .arg(quoted(QString(path).replace(QLatin1Char('\n'), QLatin1String("\\n")))));
             return false;
         }
     }
     return true;
 }
 
-QString failureMessage(const PlannedOutput &output, OutputFailure::Step step)
+Diagnostic writeFailure(const PlannedOutput &output, OutputFailure::Step step)
 {
     if (output.kind == PlannedOutput::Header && step == OutputFailure::Open)
-        return QStringLiteral("passbake: failed to open %1 for writing").arg(quoted(output.path));
-    return QStringLiteral("passbake: failed to write %1").arg(quoted(output.path));
+        return diagnostic(QStringLiteral("failed to open %1 for writing").arg(quoted(output.path)), output.path);
+    return diagnostic(QStringLiteral("failed to write %1").arg(quoted(output.path)), output.path);
 }
 
 void planPictures(const QString &graphDir, const QList<EmittedPreset> &presets, QList<PlannedOutput> &outputs)
@@ -123,7 +123,7 @@ void planPictures(const QString &graphDir, const QList<EmittedPreset> &presets, 
 }
 
 bool planDepfile(const CommandLine &commandLine, const RunRecord &run, QList<PlannedOutput> &outputs,
-                 QString *error)
+                 Diagnostic *error)
 {
     const QString target =
         commandLine.depfileTarget.isEmpty() ? commandLine.outputPath : commandLine.depfileTarget;
@@ -134,7 +134,7 @@ bool planDepfile(const CommandLine &commandLine, const RunRecord &run, QList<Pla
     return true;
 }
 
-bool writePlanned(const QList<PlannedOutput> &outputs, bool headerInPlace, QString *error)
+bool writePlanned(const QList<PlannedOutput> &outputs, bool headerInPlace, Diagnostic *error)
 {
     QList<OutputRequest> requests;
     QList<const PlannedOutput *> requested;
@@ -148,13 +148,13 @@ bool writePlanned(const QList<PlannedOutput> &outputs, bool headerInPlace, QStri
     OutputFailure failure;
     if (writeOutputs(requests, failure))
         return true;
-    *error = failureMessage(*requested.at(failure.index), failure.step);
+    *error = writeFailure(*requested.at(failure.index), failure.step);
     return false;
 }
 
 } // namespace
 
-bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, QString *error)
+bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, Diagnostic *error)
 {
     if (!allValuesAreFinite(run.presets, error))
         return false;
@@ -166,7 +166,8 @@ bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, QStri
     if (!checkOutputsAreDistinct(outputs, run.inputs, error))
         return false;
     if (!commandLine.graphDir.isEmpty() && !QDir().mkpath(commandLine.graphDir)) {
-        *error = QStringLiteral("passbake: failed to create %1").arg(quoted(commandLine.graphDir));
+        *error = diagnostic(QStringLiteral("failed to create %1").arg(quoted(commandLine.graphDir)),
+                            commandLine.graphDir);
         return false;
     }
     return writePlanned(outputs, fileHoldsBytes(commandLine.outputPath, outputs.first().bytes), error);

@@ -13,6 +13,6 @@ namespace passbake {
 // read, a path the depfile cannot spell, a graph directory that cannot be
 // made. Then the files are written all together or not at all. On failure
 // fills error with one line and returns false.
-bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, QString *error);
+bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, Diagnostic *error);
 
 } // namespace passbake

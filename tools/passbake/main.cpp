@@ -25,6 +25,18 @@ void printLine(std::FILE *stream, const QString &line)
     std::fputs(line.toLocal8Bit().append('\n').constData(), stream);
 }
 
+void printFailures(passbake::DiagnosticStyle style, const QList<passbake::Diagnostic> &failures)
+{
+    for (const passbake::Diagnostic &failure : failures) {
+        if (style == passbake::DiagnosticStyle::Plain) {
+            printLine(stderr, passbake::plainForm(failure));
+            continue;
+        }
+        for (const QString &line : passbake::compilerForm(failure))
+            printLine(stderr, line);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -42,20 +54,30 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
 
     passbake::CommandLine commandLine;
-    QString error;
-    if (!passbake::parseCommandLine(arguments, commandLine, &error)) {
-        printLine(stderr, error);
+    passbake::Diagnostic failure;
+    switch (passbake::parseCommandLine(arguments, commandLine, &failure)) {
+    case passbake::ParseResult::Usage:
+        std::fputs("usage: passbake --shaders-dir <path> --out <path>\n", stderr);
         return 1;
+    case passbake::ParseResult::Refused:
+        printFailures(commandLine.diagnostics, {failure});
+        return 1;
+    case passbake::ParseResult::Parsed:
+        break;
     }
+
+    const passbake::FailurePolicy policy = commandLine.diagnostics == passbake::DiagnosticStyle::Gcc
+        ? passbake::FailurePolicy::EveryPreset
+        : passbake::FailurePolicy::StopAtFirst;
     passbake::RunRecord run;
-    const bool gathered = passbake::gatherAllPresets(commandLine.shadersDir, run, &error);
+    QList<passbake::Diagnostic> failures;
+    const bool gathered = passbake::gatherAllPresets(commandLine.shadersDir, policy, run, failures);
     for (const QString &notice : run.notices)
         printLine(stdout, notice);
     // The header may be standard output itself: the notices come before it.
     std::fflush(stdout);
-    if (!gathered || !passbake::writeRunOutputs(commandLine, run, &error)) {
-        printLine(stderr, error);
-        return 1;
-    }
-    return 0;
+    if (gathered && !passbake::writeRunOutputs(commandLine, run, &failure))
+        failures.append(failure);
+    printFailures(commandLine.diagnostics, failures);
+    return failures.isEmpty() ? 0 : 1;
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace passbake {
+
+// A place in a source file: a 1-based line, as the line reader counts them,
+// and a 1-based column counted in bytes of the line in UTF-8. Zero where the
+// diagnostic concerns no line, or no particular column of it.
+struct SourcePosition {
+    int line = 0;
+    int column = 0;
+};
+
+// Why a run failed: one message, the file it concerns and where in it, and
+// help that only the compiler-style form shows.
+struct Diagnostic {
+    QString text;         // the message, without the "passbake: " of its plain form
+    QString file;         // empty when the failure concerns no one file
+    SourcePosition where; // line 0 when it concerns the file as a whole
+    QStringList notes;    // shown after the error, at the same place
+
+    bool isEmpty() const { return text.isEmpty(); }
+};
+
+Diagnostic diagnostic(const QString &text, const QString &file = QString(), SourcePosition where = {});
+
+// The one line a plain run prints: "passbake: " and the text.
+QString plainForm(const Diagnostic &diagnostic);
+
+// The lines that compilers print, which editors and IDEs read:
+// "file:line:column: error: text", then a "note:" line per note at the same
+// place; "file: error: text" without a line, "passbake: error: text" without a file.
+QStringList compilerForm(const Diagnostic &diagnostic);
+
+// The column, 1-based and counted in UTF-8 bytes, of the character at
+// position in line.
+int byteColumn(QStringView line, qsizetype position);
+
+} // namespace passbake
