@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <vector>
 
 namespace passbake {
 
@@ -61,43 +62,65 @@ QStringView directiveKeywordAndName(QStringView line)
     return withoutLeadingBlanks(withoutLeadingBlanks(line).sliced(3));
 }
 
-// Adds the directive's name unless the names already hold it. The pattern
-// runs only on lines that start as a directive with its keyword; most lines
-// fail that already, and a directive line names one keyword.
-void addDirectiveName(QStringView line, QStringView keyword, const QRegularExpression &directive, QStringList &names)
+// Where a directive found on line lineNumber stands: its "//!" and its name.
+DirectivePlace directivePlace(QStringView line, int lineNumber, qsizetype nameStart)
+{
+    const qsizetype directiveStart = line.size() - withoutLeadingBlanks(line).size();
+    return DirectivePlace{SourcePosition{lineNumber, byteColumn(line, directiveStart)},
+                          SourcePosition{lineNumber, byteColumn(line, nameStart)}};
+}
+
+// Adds the directive's name unless the names already hold it, and where it
+// first stands when places are kept. The pattern runs only on lines that start
+// as a directive with its keyword; most lines fail that already, and a
+// directive line names one keyword.
+void addDirectiveName(QStringView line, int lineNumber, QStringView keyword, const QRegularExpression &directive,
+                      QStringList &names, QList<DirectivePlace> *places)
 {
     if (!directiveKeywordAndName(line).startsWith(keyword))
         return;
     const QRegularExpressionMatch match = directive.match(line);
-    if (match.hasMatch() && !names.contains(match.capturedView(1)))
-        names.append(match.captured(1));
+    if (!match.hasMatch() || names.contains(match.capturedView(1)))
+        return;
+    names.append(match.captured(1));
+    if (places)
+        places->append(directivePlace(line, lineNumber, match.capturedStart(1)));
 }
 
-void addInputName(QStringView line, QStringList &names)
+void addInputName(QStringView line, int lineNumber, QStringList &names, QList<DirectivePlace> *places = nullptr)
 {
     static const QRegularExpression kInputDirective(QStringLiteral("^\\s*//!\\s*input\\s+(\\w+)\\s*$"));
-    addDirectiveName(line, u"input", kInputDirective, names);
+    addDirectiveName(line, lineNumber, u"input", kInputDirective, names, places);
 }
 
-void addParamName(QStringView line, QStringList &names)
+void addParamName(QStringView line, int lineNumber, QStringList &names, QList<DirectivePlace> *places = nullptr)
 {
     static const QRegularExpression kParamDirective(QStringLiteral("^\\s*//!\\s*param\\s+(\\w+)\\s*$"));
-    addDirectiveName(line, u"param", kParamDirective, names);
+    addDirectiveName(line, lineNumber, u"param", kParamDirective, names, places);
 }
 
 // Collects the runs of code of one line. Code that is one run of the line stays
 // a view of it, so most lines are never copied; only runs on both sides of a
 // closed block comment are joined, in a buffer reserved to the line's length.
+// Where each run of code starts in the joined code and in its line.
+struct CodeRun {
+    qsizetype codeStart;
+    qsizetype lineStart;
+};
+
 class CodeOfLine {
 public:
-    CodeOfLine(QStringView line, QString &joined)
-        : m_line(line), m_joined(joined) {}
+    CodeOfLine(QStringView line, QString &joined, std::vector<CodeRun> &runs)
+        : m_line(line), m_joined(joined), m_runs(runs) {}
 
     void addRun(qsizetype from, qsizetype to)
     {
         if (from == to)
             return;
         const QStringView run = m_line.sliced(from, to - from);
+        if (!m_hasRun)
+            m_runs.clear();
+        m_runs.push_back(CodeRun{m_hasRun ? code().size() : 0, from});
         if (!m_hasRun) {
             m_first = run;
             m_hasRun = true;
@@ -117,6 +140,7 @@ public:
 private:
     QStringView m_line;
     QString &m_joined;
+    std::vector<CodeRun> &m_runs;
     QStringView m_first;
     bool m_hasRun = false;
     bool m_isJoined = false;
@@ -125,7 +149,7 @@ private:
 // The code of one line with comments left out, valid while line and joined are.
 // inBlockComment says whether a block comment is open at the start and is
 // updated for the next line.
-QStringView codeOfLine(QStringView line, bool &inBlockComment, QString &joined)
+QStringView codeOfLine(QStringView line, bool &inBlockComment, QString &joined, std::vector<CodeRun> &runs)
 {
     const qsizetype length = line.size();
     qsizetype runStart = 0;
@@ -136,7 +160,7 @@ QStringView codeOfLine(QStringView line, bool &inBlockComment, QString &joined)
         runStart = close + 2;
         inBlockComment = false;
     }
-    CodeOfLine code(line, joined);
+    CodeOfLine code(line, joined, runs);
     qsizetype i = runStart;
     for (;;) {
         const qsizetype slash = indexOfUnit(line, u'/', i);
@@ -180,13 +204,24 @@ public:
     // when the line holds nothing but comments and white space.
     QStringView code(QStringView line)
     {
-        const QStringView code = codeOfLine(line, m_inBlockComment, m_joined);
+        const QStringView code = codeOfLine(line, m_inBlockComment, m_joined, m_runs);
         return hasNonSpace(code) ? code : QStringView();
+    }
+
+    // Where the character at offset in the code the last call returned stands
+    // in its line.
+    qsizetype lineOffset(qsizetype offset) const
+    {
+        auto run = m_runs.cbegin();
+        while (run + 1 != m_runs.cend() && (run + 1)->codeStart <= offset)
+            ++run;
+        return run->lineStart + offset - run->codeStart;
     }
 
 private:
     bool m_inBlockComment = false;
     QString m_joined;
+    std::vector<CodeRun> m_runs;
 };
 
 // A directive and the start or end of a comment hold '/', and a member read
@@ -222,7 +257,10 @@ bool codeReadsHdrOutputActive(QStringView code)
     return mayReadMember(code, u"hdrOutputActive") && kHdrToken.match(code).hasMatch();
 }
 
-void addParamSlotIndices(QStringView code, QSet<int> &indices)
+// Calls onRead with the index and the position of each read through pc.params
+// with a literal index, left to right.
+template <typename ReadHandler>
+void forEachParamSlotRead(QStringView code, ReadHandler onRead)
 {
     static const QRegularExpression kParamsIndex(QStringLiteral("\\bpc\\s*\\.\\s*params\\s*\\[\\s*(\\d+)\\s*\\]"));
     // Matches left to right, each search starting where the last match ended,
@@ -236,7 +274,7 @@ void addParamSlotIndices(QStringView code, QSet<int> &indices)
             continue;
         }
         // toInt gives 0 for an index that overflows int, and 0 is what counts then.
-        indices.insert(match.capturedView(1).toInt());
+        onRead(match.capturedView(1).toInt(), at);
         at = nextPossibleRead(code, u"params", match.capturedEnd(0));
     }
 }
@@ -258,7 +296,7 @@ QStringList directiveNames(const QString &path, NameAdder addName)
 {
     QStringList names;
     forEachSourceLine(path, [&](QStringView line) {
-        addName(line, names);
+        addName(line, 0, names, nullptr);
         return true;
     });
     return names;
@@ -318,7 +356,7 @@ QSet<int> usedParamSlotIndices(const QString &path)
 {
     QSet<int> indices;
     forEachCodeLine(path, [&](QStringView code) {
-        addParamSlotIndices(code, indices);
+        forEachParamSlotRead(code, [&](int index, qsizetype) { indices.insert(index); });
         return true;
     });
     return indices;
@@ -338,12 +376,14 @@ bool scanComponentSource(const QString &path, ComponentSourceFacts &facts)
 {
     facts = ComponentSourceFacts();
     CommentStripper stripper;
+    int lineNumber = 0;
     return forEachSourceLine(path, [&](QStringView line) {
+        ++lineNumber;
         if (!mayMatterToScans(line))
             return true;
         if (startsAsDirective(line)) {
-            addInputName(line, facts.aliasInputs);
-            addParamName(line, facts.parameterIds);
+            addInputName(line, lineNumber, facts.aliasInputs, &facts.aliasInputPlaces);
+            addParamName(line, lineNumber, facts.parameterIds, &facts.parameterIdPlaces);
         }
         const QStringView code = stripper.code(line);
         // Every member read starts with "pc", which most code lines lack.
@@ -351,7 +391,12 @@ bool scanComponentSource(const QString &path, ComponentSourceFacts &facts)
             return true;
         facts.usesFrameCount = facts.usesFrameCount || codeReadsFrameCount(code);
         facts.readsHdrOutputActive = facts.readsHdrOutputActive || codeReadsHdrOutputActive(code);
-        addParamSlotIndices(code, facts.slotIndices);
+        forEachParamSlotRead(code, [&](int index, qsizetype at) {
+            if (facts.slotIndices.contains(index))
+                return;
+            facts.slotIndices.insert(index);
+            facts.firstSlotReads.insert(index, SourcePosition{lineNumber, byteColumn(line, stripper.lineOffset(at))});
+        });
         return true;
     });
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Diagnostic.h"
+
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -40,11 +44,20 @@ bool sourceUsesFrameCount(const QString &path);
 // True when the code reads pc.hdrOutputActive.
 bool sourceReadsHdrOutputActive(const QString &path);
 
+// Where a directive stands: its "//!" and its name.
+struct DirectivePlace {
+    SourcePosition directive;
+    SourcePosition name;
+};
+
 // What the scans above find in one source, read in one pass over the file.
 struct ComponentSourceFacts {
-    QStringList aliasInputs;           // declaredAliasInputs
-    QStringList parameterIds;          // declaredParameterIds
-    QSet<int> slotIndices;             // usedParamSlotIndices
+    QStringList aliasInputs;                 // declaredAliasInputs
+    QList<DirectivePlace> aliasInputPlaces;  // where each of them is first declared
+    QStringList parameterIds;                // declaredParameterIds
+    QList<DirectivePlace> parameterIdPlaces; // where each of them is first declared
+    QSet<int> slotIndices;                   // usedParamSlotIndices
+    QHash<int, SourcePosition> firstSlotReads; // where each of them is first read, at its "pc"
     bool usesFrameCount = false;       // sourceUsesFrameCount
     bool readsHdrOutputActive = false; // sourceReadsHdrOutputActive
 };

@@ -113,24 +113,40 @@ QString carriedAliasesNote(const AliasTable &aliases)
     return QStringLiteral("the earlier passes carry: ") + names.join(QLatin1String(", "));
 }
 
+// Resolves every "input" directive before the caller checks the input limit;
+// overLimit becomes the index of the directive whose input went over it, or
+// stays -1.
 bool addAliasInputs(const PresetDecl &preset, const PassDecl &decl, int passIndex, const QString &slangPath,
-                    const ComponentSourceFacts &facts, const AliasTable &aliases, Pass &pass, Diagnostic *error)
+                    const ComponentSourceFacts &facts, const AliasTable &aliases, Pass &pass, qsizetype &overLimit,
+                    Diagnostic *error)
 {
-    for (const QString &name : facts.aliasInputs) {
+    overLimit = -1;
+    for (qsizetype k = 0; k < facts.aliasInputs.size(); ++k) {
+        const QString &name = facts.aliasInputs.at(k);
         const auto found = aliases.constFind(name);
         if (found == aliases.constEnd()) {
             *error = diagnostic(QString::asprintf("preset '%s' pass %d ('%s') declares //! input %s but no earlier "
                                                   "pass carries that alias (%s)",
                                                   preset.name, passIndex, decl.component, qUtf8Printable(name),
                                                   qUtf8Printable(slangPath)),
-                                slangPath);
+                                slangPath, facts.aliasInputPlaces.at(k).name);
             error->notes.append(carriedAliasesNote(aliases));
             return false;
         }
-        if (!sampledInputsContain(pass, found.value()))
-            pass.sampledInputs.append(VulkanRenderGraph::ResourceRef{found.value()});
+        if (sampledInputsContain(pass, found.value()))
+            continue;
+        pass.sampledInputs.append(VulkanRenderGraph::ResourceRef{found.value()});
+        if (overLimit < 0 && pass.sampledInputs.size() > VulkanRenderGraph::MaxSampledInputsPerPass)
+            overLimit = k;
     }
     return true;
+}
+
+// Where the directive that declares id stands, when the pass has a Slang source.
+DirectivePlace parameterPlace(const ComponentSourceFacts *slangFacts, const QString &id)
+{
+    const qsizetype k = slangFacts ? slangFacts->parameterIds.indexOf(id) : -1;
+    return k >= 0 ? slangFacts->parameterIdPlaces.at(k) : DirectivePlace();
 }
 
 QStringList passParameterIds(const PassDecl &decl, const ComponentSourceFacts *slangFacts)
@@ -226,12 +242,15 @@ bool buildPass(const PresetContext &context, int passIndex, const AliasTable &al
     if (!findPassSource(context.componentsDir, preset, decl, passIndex, component, context.sources, slangPath,
                         slangFacts, error))
         return false;
-    if (slangFacts && !addAliasInputs(preset, decl, passIndex, slangPath, *slangFacts, aliases, pass, error))
+    qsizetype overLimit = -1;
+    if (slangFacts
+        && !addAliasInputs(preset, decl, passIndex, slangPath, *slangFacts, aliases, pass, overLimit, error))
         return false;
     if (pass.sampledInputs.size() > VulkanRenderGraph::MaxSampledInputsPerPass) {
         *error = diagnostic(QString::asprintf("preset '%s' pass %d ('%s') exceeds MaxSampledInputsPerPass",
                                               preset.name, passIndex, decl.component),
-                            slangFacts ? slangPath : QString());
+                            slangFacts ? slangPath : QString(),
+                            overLimit >= 0 ? slangFacts->aliasInputPlaces.at(overLimit).directive : SourcePosition());
         return false;
     }
     if (passIndex == preset.passCount - 1)
@@ -262,7 +281,7 @@ bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadat
         if (!metadataPool.contains(id)) {
             *error = diagnostic(QString::asprintf("%s pass %d declares parameter '%s' without metadata",
                                                   preset.name, passIndex, qUtf8Printable(id)),
-                                slangFacts ? slangPath : QString());
+                                slangFacts ? slangPath : QString(), parameterPlace(slangFacts, id).name);
             const QString closest = closestSpelling(id, metadataPool, kMaxSpellingEdits);
             if (!closest.isEmpty())
                 error->notes.append(QStringLiteral("did you mean '%1'?").arg(closest));
@@ -272,9 +291,11 @@ bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadat
     }
     const int slotCount = static_cast<int>(pass.params.size());
     if (slotCount > VulkanRenderGraph::MaxParamFloatsPerPass) {
+        // Slots go to the ids in ascending order: this id's took the pass over the limit.
+        const QString &overLimit = ids.at(VulkanRenderGraph::MaxParamFloatsPerPass);
         *error = diagnostic(QString::asprintf("preset '%s' pass %d ('%s') exceeds MaxParamFloatsPerPass",
                                               preset.name, passIndex, passDecl.component),
-                            slangFacts ? slangPath : QString());
+                            slangFacts ? slangPath : QString(), parameterPlace(slangFacts, overLimit).directive);
         return false;
     }
     if (!slangFacts)
@@ -291,7 +312,7 @@ bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadat
     *error = diagnostic(QString::asprintf("preset '%s' pass %d: code reads pc.params[%d] but its own //! param "
                                           "directives only declare %d slot(s) (%s)",
                                           preset.name, passIndex, unbackedSlot, slotCount, qUtf8Printable(slangPath)),
-                        slangPath);
+                        slangPath, slangFacts->firstSlotReads.value(unbackedSlot));
     return false;
 }
 
