@@ -220,6 +220,10 @@ void DiagnosticsTest::failures_data()
         << Changes{{QStringLiteral("vulkan/components/rewind.slang"), Change::Append,
                     "float \xc3\xa9 = pc.params[7]; // \xe2\x82\xac\n"}}
         << Entries{error(rewind, 42, 12, beyond)} << 0;
+    QTest::newRow("a read after a block comment on its line")
+        << Changes{{QStringLiteral("vulkan/components/rewind.slang"), Change::Append,
+                    "float x = /* c */ pc.params[7];\n"}}
+        << Entries{error(rewind, 42, 19, beyond)} << 0;
     QTest::newRow("lines counted with CR, CRLF and LF line ends")
         << Changes{{QStringLiteral("vulkan/components/rewind.slang"), Change::Append,
                     "// one\r// two\r\n\nfloat c = pc.params[7];\n"}}
