@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build/golden -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake -S . -B build/golden -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASSBAKE_BUILD_TESTS=OFF
 cmake --build build/golden --target passbake
 build/golden/tools/passbake/passbake --shaders-dir shaders --out tests/golden/RenderGraphManifest.h >/dev/null
 git --no-pager diff --stat -- tests/golden/RenderGraphManifest.h
