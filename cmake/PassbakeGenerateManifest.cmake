@@ -51,6 +51,11 @@ function(_passbake_tool out_variable)
     set(${out_variable} "${PASSBAKE_EXECUTABLE}" PARENT_SCOPE)
   elseif(TARGET passbake::passbake)
     set(${out_variable} passbake::passbake PARENT_SCOPE)
+  elseif(NOT CMAKE_CROSSCOMPILING)
+    message(FATAL_ERROR
+      "passbake_generate_manifest: passbake::passbake is not known in this directory. Call "
+      "find_package(passbake) here or in a directory above, add passbake's sources before this call, or set "
+      "PASSBAKE_EXECUTABLE to a passbake program.")
   elseif(PASSBAKE_HOST_PATH)
     message(FATAL_ERROR
       "passbake_generate_manifest: no passbakeTools package of a matching version under PASSBAKE_HOST_PATH "
