@@ -6,7 +6,8 @@
 #                 from the passbakeTools package of passbake's build, found
 #                 through PASSBAKE_HOST_PATH;
 #   subdirectory: passbake added with add_subdirectory to a parent built for
-#                 the target, the host's tool given as PASSBAKE_EXECUTABLE;
+#                 the target, the host's tool found through PASSBAKE_HOST_PATH,
+#                 then given as PASSBAKE_EXECUTABLE, which overrides it;
 #   no-host-tool: the same parent with no host tool named, or a prefix without
 #                 one, stops at configure time with one message saying how to
 #                 provide it.
@@ -133,15 +134,24 @@ CHECK
     ;;
 
   subdirectory)
-    step "a parent built for aarch64 adds passbake and runs PASSBAKE_EXECUTABLE"
+    step "a parent built for aarch64 adds passbake and runs the host's passbake from PASSBAKE_HOST_PATH"
+    "$cmake" --install "$passbake_build" --config "$config" --component Runtime --prefix "$work/host" >"$log" 2>&1 \
+      || fail "installing the Runtime component"
     cross_configure "$source_dir/tests/package/parent" "$work/cross" -DPASSBAKE_SOURCE_DIR="$source_dir" \
-      -DPASSBAKE_EXECUTABLE="$host_passbake" -DCONSUMER_SHADERS_DIR="$shaders" \
+      -DPASSBAKE_HOST_PATH="$work/host" -DCONSUMER_SHADERS_DIR="$shaders" \
       || fail "configuring the parent for aarch64"
-    runs_host_tool "$work/cross" "$host_passbake"
+    runs_host_tool "$work/cross" "$work/host/bin/passbake"
     build_project "$work/cross" || fail "building the parent for aarch64"
     [ ! -e "$work/cross/passbake/tools/passbake" ] || fail "the parent's cross build built passbake for the target"
     cmp -s "$work/cross/consumer/generated/RenderGraphManifest.h" "$golden" || fail "the header is not the golden one"
     check_consumer "$work/cross/consumer/consumer" "$work/reference.txt"
+
+    step "PASSBAKE_EXECUTABLE overrides PASSBAKE_HOST_PATH"
+    "$cmake" -DPASSBAKE_EXECUTABLE="$host_passbake" "$work/cross" >"$log" 2>&1 \
+      || fail "configuring the parent with PASSBAKE_EXECUTABLE"
+    runs_host_tool "$work/cross" "$host_passbake"
+    build_project "$work/cross" || fail "building the parent with PASSBAKE_EXECUTABLE"
+    cmp -s "$work/cross/consumer/generated/RenderGraphManifest.h" "$golden" || fail "the header is not the golden one"
     ;;
 
   no-host-tool)
