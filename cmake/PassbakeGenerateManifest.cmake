@@ -91,6 +91,62 @@ function(_passbake_claim_output output owner)
   set_property(GLOBAL PROPERTY "_passbake_manifest_owner:${output}" "${owner}")
 endfunction()
 
+# The include directory's scope: the one keyword given, PRIVATE for none, and
+# INTERFACE for the TARGET form, where the header's users are the library's.
+function(_passbake_include_scope out_variable make_target private public interface usage)
+  set(scopes)
+  foreach(scope IN ITEMS private public interface)
+    if(${scope})
+      string(TOUPPER ${scope} keyword)
+      list(APPEND scopes ${keyword})
+    endif()
+  endforeach()
+  list(LENGTH scopes scope_count)
+  if(scope_count GREATER 1 OR (make_target AND scope_count GREATER 0))
+    message(FATAL_ERROR ${usage})
+  elseif(make_target)
+    set(scopes INTERFACE)
+  elseif(scope_count EQUAL 0)
+    set(scopes PRIVATE)
+  endif()
+  set(${out_variable} ${scopes} PARENT_SCOPE)
+endfunction()
+
+# The command that runs passbake. Its output is a stamp and the header a
+# byproduct, so an unchanged header (whose time passbake keeps) leaves the
+# command satisfied under Make, and Ninja restats the header before
+# recompiling anything. Named after the whole output path, neither the stamp
+# nor the depfile is shared by two headers.
+function(_passbake_add_command tool shaders_dir output graph_dir)
+  get_filename_component(output_dir "${output}" DIRECTORY)
+  get_filename_component(output_name "${output}" NAME)
+  set(stamp "${output}.stamp")
+  set(depfile "${output}.d")
+  set(graph_arguments)
+  if(graph_dir)
+    # The catalogue, and so the set of pictures, is the tool's: the directory is
+    # cleaned as a whole, and the stamp stands for every picture in it.
+    set(graph_arguments --graph-dir "${graph_dir}")
+    set_property(DIRECTORY APPEND PROPERTY ADDITIONAL_CLEAN_FILES "${graph_dir}")
+  endif()
+  # Under NEW, CMake rewrites the depfile into the form the generator reads,
+  # whatever policy version the calling project asked for.
+  cmake_policy(PUSH)
+  cmake_policy(SET CMP0116 NEW)
+  add_custom_command(
+    OUTPUT "${stamp}"
+    BYPRODUCTS "${output}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${output_dir}"
+    COMMAND "${tool}" --shaders-dir "${shaders_dir}" --out "${output}" ${graph_arguments}
+            --depfile "${depfile}" --depfile-target "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS "${tool}" ${ARGN}
+    DEPFILE "${depfile}"
+    COMMENT "Generating ${output_name} with passbake"
+    VERBATIM)
+  cmake_policy(POP)
+endfunction()
+
 function(passbake_generate_manifest)
   set(usage
     "usage: passbake_generate_manifest(<target> [PRIVATE|PUBLIC|INTERFACE] SHADERS_DIR <dir> OUTPUT <header> "
@@ -109,26 +165,14 @@ function(passbake_generate_manifest)
   endif()
   cmake_parse_arguments(PARSE_ARGV ${first_keyword} arg
     "PRIVATE;PUBLIC;INTERFACE" "SHADERS_DIR;OUTPUT;GRAPH_DIR;OUTPUT_VARIABLE" "DEPENDS")
-  set(scopes)
-  foreach(scope IN ITEMS PRIVATE PUBLIC INTERFACE)
-    if(arg_${scope})
-      list(APPEND scopes ${scope})
-    endif()
-  endforeach()
-  list(LENGTH scopes scope_count)
-  if(arg_UNPARSED_ARGUMENTS OR NOT arg_SHADERS_DIR OR NOT arg_OUTPUT OR scope_count GREATER 1
-     OR (make_target AND scope_count GREATER 0))
+  if(arg_UNPARSED_ARGUMENTS OR NOT arg_SHADERS_DIR OR NOT arg_OUTPUT)
     message(FATAL_ERROR ${usage})
   endif()
-  if(make_target)
-    if(TARGET "${target}")
-      message(FATAL_ERROR "passbake_generate_manifest: TARGET '${target}' already exists")
-    endif()
-    set(scopes INTERFACE)
-  elseif(NOT TARGET "${target}")
+  _passbake_include_scope(scope ${make_target} "${arg_PRIVATE}" "${arg_PUBLIC}" "${arg_INTERFACE}" "${usage}")
+  if(make_target AND TARGET "${target}")
+    message(FATAL_ERROR "passbake_generate_manifest: TARGET '${target}' already exists")
+  elseif(NOT make_target AND NOT TARGET "${target}")
     message(FATAL_ERROR "passbake_generate_manifest: '${target}' is not a target")
-  elseif(scope_count EQUAL 0)
-    set(scopes PRIVATE)
   endif()
   foreach(keyword IN ITEMS SHADERS_DIR OUTPUT GRAPH_DIR)
     _passbake_require_plain_path(${keyword} "${arg_${keyword}}")
@@ -137,46 +181,19 @@ function(passbake_generate_manifest)
 
   get_filename_component(shaders_dir "${arg_SHADERS_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   get_filename_component(output "${arg_OUTPUT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
-  get_filename_component(output_dir "${output}" DIRECTORY)
-  get_filename_component(output_name "${output}" NAME)
-  _passbake_claim_output("${output}" "target '${target}'")
-  # The stamp is the command's output and the header a byproduct, so an
-  # unchanged header (whose time passbake keeps) leaves the command satisfied
-  # under Make, and Ninja restats the header before recompiling anything.
-  # Named after the whole output path, neither is shared by two headers.
-  set(stamp "${output}.stamp")
-  set(depfile "${output}.d")
-  set(graph_arguments)
+  set(graph_dir)
   if(arg_GRAPH_DIR)
-    # The catalogue, and so the set of pictures, is the tool's: the directory is
-    # cleaned as a whole, and the stamp stands for every picture in it.
     get_filename_component(graph_dir "${arg_GRAPH_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
-    set(graph_arguments --graph-dir "${graph_dir}")
-    set_property(DIRECTORY APPEND PROPERTY ADDITIONAL_CLEAN_FILES "${graph_dir}")
   endif()
-
-  # Under NEW, CMake rewrites the depfile into the form the generator reads,
-  # whatever policy version the calling project asked for.
-  cmake_policy(PUSH)
-  cmake_policy(SET CMP0116 NEW)
-  add_custom_command(
-    OUTPUT "${stamp}"
-    BYPRODUCTS "${output}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${output_dir}"
-    COMMAND "${tool}" --shaders-dir "${shaders_dir}" --out "${output}" ${graph_arguments}
-            --depfile "${depfile}" --depfile-target "${stamp}"
-    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
-    DEPENDS "${tool}" ${arg_DEPENDS}
-    DEPFILE "${depfile}"
-    COMMENT "Generating ${output_name} with passbake"
-    VERBATIM)
-  cmake_policy(POP)
+  _passbake_claim_output("${output}" "target '${target}'")
+  _passbake_add_command("${tool}" "${shaders_dir}" "${output}" "${graph_dir}" ${arg_DEPENDS})
 
   if(make_target)
     add_library("${target}" INTERFACE)
   endif()
-  target_sources("${target}" PRIVATE "${stamp}" "${output}")
-  target_include_directories("${target}" ${scopes} "${output_dir}")
+  get_filename_component(output_dir "${output}" DIRECTORY)
+  target_sources("${target}" PRIVATE "${output}.stamp" "${output}")
+  target_include_directories("${target}" ${scope} "${output_dir}")
   if(arg_OUTPUT_VARIABLE)
     set(${arg_OUTPUT_VARIABLE} "${output}" PARENT_SCOPE)
   endif()
