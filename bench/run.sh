@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build/bench-release}
 scripts/install-deps.sh hyperfine jq time libbenchmark-dev
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPASSBAKE_BENCH=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASSBAKE_BUILD_TESTS=OFF -DPASSBAKE_BENCH=ON >/dev/null
 cmake --build "$build" >/dev/null
 
 passbake=$build/tools/passbake/passbake

@@ -1,27 +1,62 @@
-# Install rules and the CMake package: find_package(passbake) gives
-# passbake::passbake, passbake::VulkanRenderGraph and passbake_generate_manifest().
-# passbake_lib stays internal; only the tool and the render graph model ship.
+# Install rules in two components, and the CMake packages they hold:
+#   Runtime      the tool, and the passbakeTools package (passbake::passbake
+#                only, for the build host);
+#   Development  the render graph model passbake::VulkanRenderGraph (static
+#                library, header under include/passbake/) and the passbake
+#                package, which also gives passbake_generate_manifest().
+# passbake_lib stays internal. The passbakeTools files live under share/, where
+# a cross build's PASSBAKE_HOST_PATH finds them whatever the target's library
+# directory is called.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-set(PASSBAKE_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/passbake")
+set(PASSBAKE_MODEL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/passbake")
+set(PASSBAKE_TOOLS_CMAKEDIR "${CMAKE_INSTALL_DATADIR}/cmake/passbakeTools")
+# Below 1.0 a minor release may change the header's layout, so the tool and the
+# model of one minor version belong together.
+set(PASSBAKE_COMPATIBLE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
 
-install(TARGETS passbake VulkanRenderGraph
+if(TARGET passbake)
+  install(TARGETS passbake
+    EXPORT passbakeToolsTargets
+    RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Runtime)
+  install(EXPORT passbakeToolsTargets
+    NAMESPACE passbake::
+    DESTINATION "${PASSBAKE_TOOLS_CMAKEDIR}"
+    COMPONENT Runtime)
+  configure_package_config_file(
+    "${CMAKE_CURRENT_LIST_DIR}/passbakeToolsConfig.cmake.in"
+    "${PROJECT_BINARY_DIR}/passbakeToolsConfig.cmake"
+    INSTALL_DESTINATION "${PASSBAKE_TOOLS_CMAKEDIR}")
+  # The tool runs on the build host, whose pointer size need not be the target's.
+  write_basic_package_version_file(
+    "${PROJECT_BINARY_DIR}/passbakeToolsConfigVersion.cmake"
+    COMPATIBILITY SameMinorVersion
+    ARCH_INDEPENDENT)
+  install(FILES
+    "${PROJECT_BINARY_DIR}/passbakeToolsConfig.cmake"
+    "${PROJECT_BINARY_DIR}/passbakeToolsConfigVersion.cmake"
+    DESTINATION "${PASSBAKE_TOOLS_CMAKEDIR}"
+    COMPONENT Runtime)
+endif()
+
+# The include directory is include/passbake itself, so users of
+# passbake::VulkanRenderGraph write #include "VulkanRenderGraph.h".
+install(TARGETS VulkanRenderGraph
   EXPORT passbakeTargets
-  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
-  ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
-  INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+  ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT Development
+  INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/passbake")
 install(FILES "${PROJECT_SOURCE_DIR}/src/platform/common/vulkan/VulkanRenderGraph.h"
-  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/passbake"
+  COMPONENT Development)
 install(EXPORT passbakeTargets
   NAMESPACE passbake::
-  DESTINATION "${PASSBAKE_INSTALL_CMAKEDIR}")
-
+  DESTINATION "${PASSBAKE_MODEL_CMAKEDIR}"
+  COMPONENT Development)
 configure_package_config_file(
   "${CMAKE_CURRENT_LIST_DIR}/passbakeConfig.cmake.in"
   "${PROJECT_BINARY_DIR}/passbakeConfig.cmake"
-  INSTALL_DESTINATION "${PASSBAKE_INSTALL_CMAKEDIR}")
-# Below 1.0 a minor release may change the header's layout.
+  INSTALL_DESTINATION "${PASSBAKE_MODEL_CMAKEDIR}")
 write_basic_package_version_file(
   "${PROJECT_BINARY_DIR}/passbakeConfigVersion.cmake"
   COMPATIBILITY SameMinorVersion)
@@ -29,4 +64,10 @@ install(FILES
   "${PROJECT_BINARY_DIR}/passbakeConfig.cmake"
   "${PROJECT_BINARY_DIR}/passbakeConfigVersion.cmake"
   "${CMAKE_CURRENT_LIST_DIR}/PassbakeGenerateManifest.cmake"
-  DESTINATION "${PASSBAKE_INSTALL_CMAKEDIR}")
+  DESTINATION "${PASSBAKE_MODEL_CMAKEDIR}"
+  COMPONENT Development)
+
+# A parent project that installs passbake packages it with its own CPack set-up.
+if(PROJECT_IS_TOP_LEVEL)
+  include("${CMAKE_CURRENT_LIST_DIR}/PassbakePackaging.cmake")
+endif()

@@ -11,7 +11,7 @@ seconds="${1:-${FUZZ_SECONDS:-60}}"
 
 scripts/install-deps.sh clang libclang-rt-14-dev
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DPASSBAKE_FUZZ=ON -DBUILD_TESTING=OFF
+  -DPASSBAKE_FUZZ=ON -DPASSBAKE_BUILD_TESTS=OFF
 cmake --build build/fuzz --target fuzz_componentscan fuzz_legacypreset
 
 seed() {

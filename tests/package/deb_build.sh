@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds passbake's Debian packages the way a packager does (Release, prefix
+# /usr, cpack -G DEB), checks what each holds and depends on, unpacks both into
+# a scratch root with dpkg-deb -x (the machine's own packages stay as they are)
+# and builds examples/consumer against what they hold, over a scratch copy of
+# the sample tree.
+#
+# Usage: deb_build.sh <cmake> <cpack> <source-dir> <reference-dump-program>
+set -euo pipefail
+
+cmake=$1 cpack=$2 source_dir=$3 reference_dump=$4
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/passbake-deb.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+shaders=$work/shaders
+log=$work/build.log
+root=$work/root
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$log" ] && sed 's/^/  | /' "$log" >&2
+  exit 1
+}
+step() { echo "== $*"; }
+# The files a package holds, one path a line without the leading "./".
+package_files() { dpkg-deb --fsys-tarfile "$1" | tar -t | grep -v '/$' | sed 's|^\./||' | sort; }
+single() {
+  [ $# -eq 1 ] && [ -f "$1" ] || fail "expected one package matching $(basename "$1"), found: $*"
+  echo "$1"
+}
+
+step "build and package"
+"$cmake" -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DPASSBAKE_BUILD_TESTS=OFF >"$log" 2>&1 || fail "configuring passbake for packaging"
+"$cmake" --build "$work/build" --parallel >"$log" 2>&1 || fail "building passbake"
+"$cpack" -G DEB --config "$work/build/CPackConfig.cmake" -B "$work/packages" >"$log" 2>&1 || fail "cpack -G DEB"
+tool_deb=$(single "$work"/packages/passbake_*.deb)
+dev_deb=$(single "$work"/packages/passbake-dev_*.deb)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+
+step "passbake holds the tool and the passbakeTools package, and depends on Qt's runtime"
+package_files "$tool_deb" >"$log"
+diff -u - "$log" >&2 <<FILES || fail "the tool package holds other files"
+usr/bin/passbake
+usr/share/cmake/passbakeTools/passbakeToolsConfig.cmake
+usr/share/cmake/passbakeTools/passbakeToolsConfigVersion.cmake
+usr/share/cmake/passbakeTools/passbakeToolsTargets-release.cmake
+usr/share/cmake/passbakeTools/passbakeToolsTargets.cmake
+FILES
+dpkg-deb -f "$tool_deb" Depends >"$log"
+grep -qE '(^|, )libqt6core6 \(>= 6\.[0-9.]+\)' "$log" || fail "the tool package does not depend on libqt6core6"
+version=$(dpkg-deb -f "$tool_deb" Version)
+
+step "passbake-dev holds the model and the passbake package, and depends on the tool and Qt's development files"
+package_files "$dev_deb" >"$log"
+diff -u - "$log" >&2 <<FILES || fail "the development package holds other files"
+usr/include/passbake/VulkanRenderGraph.h
+usr/lib/$multiarch/cmake/passbake/PassbakeGenerateManifest.cmake
+usr/lib/$multiarch/cmake/passbake/passbakeConfig.cmake
+usr/lib/$multiarch/cmake/passbake/passbakeConfigVersion.cmake
+usr/lib/$multiarch/cmake/passbake/passbakeTargets-release.cmake
+usr/lib/$multiarch/cmake/passbake/passbakeTargets.cmake
+usr/lib/$multiarch/libpassbake_vulkanrendergraph.a
+FILES
+dpkg-deb -f "$dev_deb" Depends >"$log"
+grep -qF "passbake (= $version)" "$log" || fail "the development package does not depend on passbake $version"
+grep -qE '(^|, )qt6-base-dev \(>= 6\.4\)' "$log" || fail "the development package does not depend on qt6-base-dev"
+
+step "the consumer builds against the unpacked packages"
+dpkg-deb -x "$tool_deb" "$root"
+dpkg-deb -x "$dev_deb" "$root"
+cp -R "$source_dir/shaders" "$shaders"
+"$cmake" -S "$source_dir/examples/consumer" -B "$work/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$root/usr" -DCONSUMER_SHADERS_DIR="$shaders" >"$log" 2>&1 \
+  || fail "configuring the consumer against the packages"
+"$cmake" --build "$work/consumer" -- -t commands >"$log" 2>&1 || fail "listing the consumer's commands"
+grep -qF "$root/usr/bin/passbake --shaders-dir" "$log" || fail "the consumer does not run the packaged passbake"
+"$cmake" --build "$work/consumer" --parallel >"$log" 2>&1 || fail "building the consumer"
+cmp -s "$work/consumer/generated/RenderGraphManifest.h" "$source_dir/tests/golden/RenderGraphManifest.h" \
+  || fail "the header is not the golden one"
+"$work/consumer/consumer" >"$work/consumer.txt" || fail "the consumer did not load the header"
+"$reference_dump" "$shaders" "$work/reference.txt" >/dev/null || fail "passbake's library did not compile the tree"
+diff -u "$work/reference.txt" "$work/consumer.txt" >&2 || fail "the header read back differs from what passbake computed"
+echo "all checks passed"
