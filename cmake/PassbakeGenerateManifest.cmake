@@ -1,11 +1,11 @@
 # passbake_generate_manifest(<target> [PRIVATE|PUBLIC|INTERFACE]
 #                            SHADERS_DIR <dir> OUTPUT <header>
 #                            [GRAPH_DIR <dir>] [DEPENDS <file-or-target>...]
-#                            [OUTPUT_VARIABLE <variable>])
+#                            [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain])
 # passbake_generate_manifest(TARGET <name>
 #                            SHADERS_DIR <dir> OUTPUT <header>
 #                            [GRAPH_DIR <dir>] [DEPENDS <file-or-target>...]
-#                            [OUTPUT_VARIABLE <variable>])
+#                            [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain])
 #
 # Generates the render graph manifest header from a shader tree at build time.
 # The first form adds it to <target>, with its directory on the target's
@@ -20,7 +20,9 @@
 # so the header is regenerated exactly when one of them, passbake itself or a
 # DEPENDS entry changes. GRAPH_DIR adds --graph-dir: the command also writes one
 # Graphviz picture per preset there. OUTPUT_VARIABLE receives the header's
-# absolute path.
+# absolute path. DIAGNOSTICS is passbake's --diagnostics: gcc, the default,
+# reports every broken preset as file:line:column: error: lines, which IDEs list
+# like compile errors; plain gives the one "passbake: " line.
 #
 # The run is the host's passbake: PASSBAKE_EXECUTABLE when set, otherwise the
 # passbake::passbake target (passbake's own build, or the passbakeTools package
@@ -117,7 +119,7 @@ endfunction()
 # command satisfied under Make, and Ninja restats the header before
 # recompiling anything. Named after the whole output path, neither the stamp
 # nor the depfile is shared by two headers.
-function(_passbake_add_command tool shaders_dir output graph_dir)
+function(_passbake_add_command tool shaders_dir output graph_dir diagnostics)
   get_filename_component(output_dir "${output}" DIRECTORY)
   get_filename_component(output_name "${output}" NAME)
   set(stamp "${output}.stamp")
@@ -138,7 +140,7 @@ function(_passbake_add_command tool shaders_dir output graph_dir)
     BYPRODUCTS "${output}"
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${output_dir}"
     COMMAND "${tool}" --shaders-dir "${shaders_dir}" --out "${output}" ${graph_arguments}
-            --depfile "${depfile}" --depfile-target "${stamp}"
+            --depfile "${depfile}" --depfile-target "${stamp}" --diagnostics "${diagnostics}"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
     DEPENDS "${tool}" ${ARGN}
     DEPFILE "${depfile}"
@@ -150,7 +152,7 @@ endfunction()
 function(passbake_generate_manifest)
   set(usage
     "usage: passbake_generate_manifest(<target> [PRIVATE|PUBLIC|INTERFACE] SHADERS_DIR <dir> OUTPUT <header> "
-    "[GRAPH_DIR <dir>] [DEPENDS <file-or-target>...] [OUTPUT_VARIABLE <variable>]), or "
+    "[GRAPH_DIR <dir>] [DEPENDS <file-or-target>...] [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain]), or "
     "passbake_generate_manifest(TARGET <name> SHADERS_DIR <dir> OUTPUT <header> ...) for a header of its own")
   if(ARGC GREATER 1 AND ARGV0 STREQUAL "TARGET")
     set(target "${ARGV1}")
@@ -164,9 +166,15 @@ function(passbake_generate_manifest)
     message(FATAL_ERROR ${usage})
   endif()
   cmake_parse_arguments(PARSE_ARGV ${first_keyword} arg
-    "PRIVATE;PUBLIC;INTERFACE" "SHADERS_DIR;OUTPUT;GRAPH_DIR;OUTPUT_VARIABLE" "DEPENDS")
+    "PRIVATE;PUBLIC;INTERFACE" "SHADERS_DIR;OUTPUT;GRAPH_DIR;OUTPUT_VARIABLE;DIAGNOSTICS" "DEPENDS")
   if(arg_UNPARSED_ARGUMENTS OR NOT arg_SHADERS_DIR OR NOT arg_OUTPUT)
     message(FATAL_ERROR ${usage})
+  endif()
+  if(NOT DEFINED arg_DIAGNOSTICS)
+    set(arg_DIAGNOSTICS gcc)
+  endif()
+  if(NOT arg_DIAGNOSTICS MATCHES "^(gcc|plain)$")
+    message(FATAL_ERROR "passbake_generate_manifest: DIAGNOSTICS '${arg_DIAGNOSTICS}' is neither gcc nor plain")
   endif()
   _passbake_include_scope(scope ${make_target} "${arg_PRIVATE}" "${arg_PUBLIC}" "${arg_INTERFACE}" "${usage}")
   if(make_target AND TARGET "${target}")
@@ -186,7 +194,7 @@ function(passbake_generate_manifest)
     get_filename_component(graph_dir "${arg_GRAPH_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
   endif()
   _passbake_claim_output("${output}" "target '${target}'")
-  _passbake_add_command("${tool}" "${shaders_dir}" "${output}" "${graph_dir}" ${arg_DEPENDS})
+  _passbake_add_command("${tool}" "${shaders_dir}" "${output}" "${graph_dir}" "${arg_DIAGNOSTICS}" ${arg_DEPENDS})
 
   if(make_target)
     add_library("${target}" INTERFACE)

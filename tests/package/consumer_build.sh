@@ -232,12 +232,13 @@ fi
 build_consumer || fail "build with a new passbake"
 ran_passbake_once || fail "a new passbake did not regenerate the header exactly once"
 
-step "a //! param without metadata fails the build with passbake's message"
+step "a //! param without metadata fails the build with passbake's message, at the directive"
 cp -p "$header" "$work/header.before"
 printf '//! param bogus_knob\n' >>"$stock"
 if build_consumer; then fail "the build passed with a broken preset"; fi
-grep -qxF "passbake: no-pixels pass 0 declares parameter 'bogus_knob' without metadata" "$log" \
-  || fail "the build log lacks passbake's message"
+directive_line=$(wc -l <"$stock")
+grep -qxF "$stock:$directive_line:11: error: no-pixels pass 0 declares parameter 'bogus_knob' without metadata" "$log" \
+  || fail "the build log lacks passbake's message in the gcc form"
 cmp -s "$header" "$work/header.before" || fail "the failed run changed the header"
 
 if [ "$mode" != installed ]; then

@@ -12,8 +12,11 @@
 #                       command depending on the stamp sees them, clean removes them;
 #   depfile_per_output  two headers of one file name keep their own depfiles:
 #                       touching one tree reruns only its header's command;
-#   refusals            a generator expression in SHADERS_DIR or OUTPUT, and two
-#                       targets naming one OUTPUT, stop configuration with one message.
+#   diagnostics_plain   DIAGNOSTICS plain gives a broken preset's one plain line
+#                       instead of the default gcc form;
+#   refusals            a generator expression in SHADERS_DIR or OUTPUT, two
+#                       targets naming one OUTPUT and an unknown DIAGNOSTICS
+#                       stop configuration with one message.
 #
 # Usage: generate_build.sh <case> <generator> <cmake> <source-dir> <passbake-build-dir> <config>
 set -euo pipefail
@@ -152,7 +155,17 @@ private_user users "
     done
     ;;
 
+  diagnostics_plain)
+    configure diagnostics_plain || fail "configuring"
+    printf '//! param bogus_knob\n' >>"$shaders/vulkan/components/stock.slang"
+    if build_project; then fail "the build passed with a broken preset"; fi
+    grep -qxF "passbake: no-pixels pass 0 declares parameter 'bogus_knob' without metadata" "$log" \
+      || fail "the build log lacks passbake's plain line"
+    ! grep -qF ": error: no-pixels pass 0" "$log" || fail "the plain run printed the gcc form"
+    ;;
+
   refusals)
+    refused_with diagnostics_unknown "passbake_generate_manifest: DIAGNOSTICS 'msvc' is neither gcc nor plain"
     refused_with genex_shaders_dir \
       "passbake_generate_manifest: SHADERS_DIR '\$<1:$shaders>' holds a generator expression; give a plain path"
     refused_with genex_output \
