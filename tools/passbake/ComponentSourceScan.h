@@ -3,10 +3,9 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
-
-// Line scans over a component's Slang source. Nothing here prints or fails: a
-// file that cannot be opened reads as empty, and callers test existence first.
+// The scan of a component's Slang source. Nothing here prints.
 namespace passbake {
 
 // "vulkan/components" inside the shaders directory, where the components' sources lie.
@@ -21,35 +20,37 @@ QString fragmentSourcePath(const QString &componentsDir, const QString &componen
 // "vulkan/components/<component>.slang" inside the shaders directory.
 QString slangComponentPath(const QString &shadersDir, const QString &component);
 
-// The file's code lines with // and /* */ comments removed; lines left blank are dropped.
-QStringList strippedCodeLines(const QString &path);
+// Removes the // and /* */ comments of one file's lines, read in order: a
+// block comment left open by one line carries on into the next. The scan reads
+// member reads only in the code it leaves.
+class CommentStripper {
+public:
+    // The line's code with its comments left out; empty when the line holds
+    // nothing but comments and white space. The view is valid while the line
+    // and the stripper are.
+    QStringView code(QStringView line);
 
-// Names of whole-line "//! input NAME" directives, first occurrence order, no repeats.
-QStringList declaredAliasInputs(const QString &path);
-
-// Names of whole-line "//! param NAME" directives, first occurrence order, no repeats.
-QStringList declaredParameterIds(const QString &path);
-
-// Every literal index the code reads through pc.params[...]; an index that
-// overflows int counts as 0.
-QSet<int> usedParamSlotIndices(const QString &path);
-
-// True when the code reads pc.frameCount or pc.frameDirection.
-bool sourceUsesFrameCount(const QString &path);
-
-// True when the code reads pc.hdrOutputActive.
-bool sourceReadsHdrOutputActive(const QString &path);
-
-// What the scans above find in one source, read in one pass over the file.
-struct ComponentSourceFacts {
-    QStringList aliasInputs;           // declaredAliasInputs
-    QStringList parameterIds;          // declaredParameterIds
-    QSet<int> slotIndices;             // usedParamSlotIndices
-    bool usesFrameCount = false;       // sourceUsesFrameCount
-    bool readsHdrOutputActive = false; // sourceReadsHdrOutputActive
+private:
+    bool m_inBlockComment = false;
+    QString m_joined; // code on both sides of a closed block comment, joined
 };
 
-// All five scans of the file at path from a single read of it. False when the
+// What a component source declares and reads.
+struct ComponentSourceFacts {
+    // Names of whole-line "//! input NAME" and "//! param NAME" directives, in
+    // first occurrence order, no repeats. Directives count inside comments too.
+    QStringList aliasInputs;
+    QStringList parameterIds;
+    // Every literal index the code reads through pc.params[...]; an index that
+    // overflows int counts as 0.
+    QSet<int> slotIndices;
+    // The code reads pc.frameCount or pc.frameDirection.
+    bool usesFrameCount = false;
+    // The code reads pc.hdrOutputActive.
+    bool readsHdrOutputActive = false;
+};
+
+// The facts of the file at path, from a single read of it. False when the
 // file could not be read to its end: facts then hold what was read before.
 bool scanComponentSource(const QString &path, ComponentSourceFacts &facts);
 
