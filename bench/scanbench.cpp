@@ -1,13 +1,13 @@
-// Each scan over one large source, next to bare loops that only read the same
-// file's lines: through QTextStream in text mode, the way the reading was first
-// set up, and through SourceLineReader, which the scans use.
+// The two scans the tool runs, each over one large file, next to bare loops
+// that only read the same file's lines: through QTextStream in text mode, the
+// plain way to read lines with Qt, and through SourceLineReader, which the
+// scans use.
 //
 // Usage: passbake_scanbench [benchmark options] <component.slang> <sample.glslp>
-// The sample .glslp is padded to the size of the component source, with its
-// parameters line moved last so that the scan for it reads the whole file.
+// The sample .glslp is padded to the size of the component source with copies
+// of its lines; its parameters line is written once, last.
 
 #include "ComponentSourceScan.h"
-#include "Driver.h"
 #include "LegacyPresetFile.h"
 #include "SourceLines.h"
 
@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -55,6 +56,22 @@ void registerScan(const std::string &name, const QString &path, Scan scan)
     })->Unit(benchmark::kMillisecond);
 }
 
+passbake::ComponentSourceFacts componentFacts(const QString &path)
+{
+    passbake::ComponentSourceFacts facts;
+    if (!passbake::scanComponentSource(path, facts))
+        std::abort();
+    return facts;
+}
+
+passbake::LegacyPresetFacts legacyFacts(const QString &path)
+{
+    passbake::LegacyPresetFacts facts;
+    if (!passbake::readLegacyPresetFile(path, facts))
+        std::abort();
+    return facts;
+}
+
 bool writePaddedPreset(const QString &samplePath, qint64 targetSize, const QString &outPath)
 {
     QFile sample(samplePath);
@@ -81,24 +98,20 @@ void registerAll(const QString &slang, const QString &glslp)
 {
     registerScan("slang/read QTextStream", slang, textStreamLines);
     registerScan("slang/read SourceLineReader", slang, sourceReaderLines);
-    registerScan("slang/strippedCodeLines", slang, passbake::strippedCodeLines);
-    registerScan("slang/declaredAliasInputs", slang, passbake::declaredAliasInputs);
-    registerScan("slang/declaredParameterIds", slang, passbake::declaredParameterIds);
-    registerScan("slang/usedParamSlotIndices", slang, passbake::usedParamSlotIndices);
-    registerScan("slang/sourceUsesFrameCount", slang, passbake::sourceUsesFrameCount);
-    registerScan("slang/sourceReadsHdrOutputActive", slang, passbake::sourceReadsHdrOutputActive);
+    registerScan("slang/scanComponentSource", slang, componentFacts);
     registerScan("glslp/read QTextStream", glslp, textStreamLines);
     registerScan("glslp/read SourceLineReader", glslp, sourceReaderLines);
-    registerScan("glslp/presetDeclaredParameterList", glslp, passbake::presetDeclaredParameterList);
-    registerScan("glslp/presetValueOverrides", glslp, passbake::presetValueOverrides);
+    registerScan("glslp/readLegacyPresetFile", glslp, legacyFacts);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // Patterns are matched as the tool matches them.
-    passbake::matchPatternsWithoutJit();
+    // Patterns are matched as the tool matches them, without JIT compilation
+    // unless QT_ENABLE_REGEXP_JIT says otherwise.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
+        qputenv("QT_ENABLE_REGEXP_JIT", "0");
     benchmark::Initialize(&argc, argv);
     if (argc != 3) {
         std::fputs("usage: passbake_scanbench [benchmark options] <component.slang> <sample.glslp>\n", stderr);

@@ -9,6 +9,20 @@
 
 namespace fuzzsupport {
 
+qsizetype unitSize(QStringConverter::Encoding encoding)
+{
+    switch (encoding) {
+    case QStringConverter::Utf16LE:
+    case QStringConverter::Utf16BE:
+        return 2;
+    case QStringConverter::Utf32LE:
+    case QStringConverter::Utf32BE:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
 QString writeScratchFile(const std::uint8_t *data, std::size_t size)
 {
     static QTemporaryDir directory;
@@ -22,9 +36,14 @@ QString writeScratchFile(const std::uint8_t *data, std::size_t size)
 
 QStringList referenceLines(const std::uint8_t *data, std::size_t size)
 {
-    // Stateless, so that a sequence cut off by the end of the input is replaced too.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(QByteArrayView(data, static_cast<qsizetype>(size)));
+    const QByteArrayView bytes(data, static_cast<qsizetype>(size));
+    // QTextStream's choice: a byte-order mark of UTF-16 or UTF-32 sets the
+    // encoding, and anything else is UTF-8.
+    const QStringConverter::Encoding encoding = QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
+    // Stateless, so that a UTF-8 sequence cut off by the end of the input is
+    // replaced too; a cut UTF-16 or UTF-32 unit is dropped, as QTextStream does.
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes.first(bytes.size() - bytes.size() % unitSize(encoding)));
     QStringList lines;
     QString line;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringConverter>
 #include <QStringList>
 
 #include <cstddef>
@@ -12,9 +13,13 @@ namespace fuzzsupport {
 // rewritten per input. Returns its path.
 QString writeScratchFile(const std::uint8_t *data, std::size_t size);
 
+// The bytes of one code unit of the encoding.
+qsizetype unitSize(QStringConverter::Encoding encoding);
+
 // The file's lines as an independent reading gives them: the whole input
-// decoded at once, invalid bytes replaced, split at "\r\n", "\r" and "\n", with no empty last line
-// after a final line end.
+// decoded at once in the encoding its byte-order mark names (UTF-8 without
+// one), invalid bytes replaced, split at "\r\n", "\r" and "\n", with no
+// empty last line after a final line end.
 QStringList referenceLines(const std::uint8_t *data, std::size_t size);
 
 // True when text is one or more ASCII word characters, as "\w+" matches.

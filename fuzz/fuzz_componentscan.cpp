@@ -1,6 +1,7 @@
-// Fuzzes the component source scans. Each scan's result is checked against a
-// plain character-by-character reading of the same bytes (line splitting,
-// comment stripping, the two directives, the pc. token patterns), and against
+// Fuzzes the component source scan. Its facts, the lines the reader hands out
+// and the code the comment stripper leaves are checked against a plain
+// character-by-character reading of the same bytes (line splitting, comment
+// stripping, the two directives, the pc. member patterns), and against
 // invariants that hold for any input.
 #include "FuzzSupport.h"
 
@@ -8,6 +9,7 @@
 #include "SourceLines.h"
 
 #include <QSet>
+#include <QStringEncoder>
 
 using namespace fuzzsupport;
 
@@ -171,17 +173,28 @@ QSet<int> slotReference(const QStringList &stripped)
 QStringList readerLines(const QString &path)
 {
     QStringList lines;
-    passbake::forEachSourceLine(path, [&](const auto &line) {
-        lines.append(line.toString());
-        return true;
-    });
+    if (!passbake::forEachSourceLine(path, [&](QStringView line) { lines.append(line.toString()); }))
+        fail("the scratch file is read to its end", path);
     return lines;
+}
+
+// The code the scan reads member reads in, line by line.
+QStringList strippedLines(const QString &path)
+{
+    QStringList stripped;
+    passbake::CommentStripper stripper;
+    passbake::forEachSourceLine(path, [&](QStringView line) {
+        const QStringView code = stripper.code(line);
+        if (!code.isEmpty())
+            stripped.append(code.toString());
+    });
+    return stripped;
 }
 
 void checkStripped(const QStringList &stripped, const QStringList &lines)
 {
     if (stripped != strippedReference(lines))
-        fail("strippedCodeLines matches the plain reading", stripped.join(u'|'));
+        fail("the comment stripper leaves what the plain reading leaves", stripped.join(u'|'));
     for (const QString &code : stripped) {
         if (code.trimmed().isEmpty())
             fail("no stripped line is blank");
@@ -204,15 +217,46 @@ void checkDirectives(const QStringList &names, const QStringList &lines, QLatin1
     }
 }
 
+void checkFacts(const QString &path, const QStringList &lines, const QStringList &stripped)
+{
+    passbake::ComponentSourceFacts facts;
+    if (!passbake::scanComponentSource(path, facts))
+        fail("the scan reads the scratch file to its end", path);
+    checkDirectives(facts.aliasInputs, lines, QLatin1String("input"));
+    checkDirectives(facts.parameterIds, lines, QLatin1String("param"));
+    if (facts.slotIndices != slotReference(stripped))
+        fail("pc.params indices match the plain reading");
+    for (const int slot : facts.slotIndices) {
+        if (slot < 0)
+            fail("every slot index is non-negative", QString::number(slot));
+    }
+    if (facts.usesFrameCount != readsMember(stripped, {QStringLiteral("frameCount"), QStringLiteral("frameDirection")}))
+        fail("the frame-counter read matches the plain reading");
+    if (facts.readsHdrOutputActive != readsMember(stripped, {QStringLiteral("hdrOutputActive")}))
+        fail("the HDR flag read matches the plain reading");
+}
+
 // The input after its first byte, moved to just before the reader's 64 KiB
-// block boundary (by as many bytes as the first byte says, up to 15), so that
-// a "\r\n" pair or a UTF-8 sequence in it is split between two reads.
+// block boundary, so that a "\r\n" pair, a UTF-8 sequence, a code unit or a
+// surrogate pair in it is split between two reads. The first byte chooses
+// the encoding, given by a byte-order mark and filler in it before the input,
+// and how many code units before the boundary the input starts (up to 15).
 void checkAcrossBlockBoundary(const std::uint8_t *data, std::size_t size)
 {
     constexpr qsizetype kBlockSize = 64 * 1024;
+    constexpr QStringConverter::Encoding kEncodings[] = {QStringConverter::Utf8, QStringConverter::Utf16LE,
+                                                         QStringConverter::Utf16BE, QStringConverter::Utf32LE,
+                                                         QStringConverter::Utf32BE};
     if (size == 0)
         return;
-    QByteArray shifted(kBlockSize - data[0] % 16, 'x');
+    const QStringConverter::Encoding encoding = kEncodings[data[0] % 5];
+    const qsizetype unit = unitSize(encoding);
+    const qsizetype fillerUnits = kBlockSize / unit - 1 - (data[0] / 5) % 16;
+    // UTF-8 needs no mark: the filler decides it.
+    const QStringEncoder::Flags flags =
+        encoding == QStringConverter::Utf8 ? QStringEncoder::Flag::Default : QStringEncoder::Flag::WriteBom;
+    QStringEncoder encoder(encoding, flags);
+    QByteArray shifted = encoder.encode(QString(fillerUnits, QLatin1Char('x')));
     shifted.append(reinterpret_cast<const char *>(data + 1), static_cast<qsizetype>(size - 1));
     const auto *bytes = reinterpret_cast<const std::uint8_t *>(shifted.constData());
     const auto count = static_cast<std::size_t>(shifted.size());
@@ -228,29 +272,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QStringList lines = referenceLines(data, size);
     if (readerLines(path) != lines)
         fail("SourceLineReader splits lines as the plain reading does");
-
-    const QStringList stripped = passbake::strippedCodeLines(path);
+    const QStringList stripped = strippedLines(path);
     checkStripped(stripped, lines);
-    checkDirectives(passbake::declaredAliasInputs(path), lines, QLatin1String("input"));
-    checkDirectives(passbake::declaredParameterIds(path), lines, QLatin1String("param"));
-
-    const QSet<int> indices = passbake::usedParamSlotIndices(path);
-    if (indices != slotReference(stripped))
-        fail("pc.params indices match the plain reading");
-    for (const int slot : indices) {
-        if (slot < 0)
-            fail("every slot index is non-negative", QString::number(slot));
-    }
-    const bool frame = readsMember(stripped, {QStringLiteral("frameCount"), QStringLiteral("frameDirection")});
-    if (passbake::sourceUsesFrameCount(path) != frame)
-        fail("the frame-counter scan matches the plain reading");
-    if (passbake::sourceReadsHdrOutputActive(path) != readsMember(stripped, {QStringLiteral("hdrOutputActive")}))
-        fail("the HDR scan matches the plain reading");
-    const passbake::ComponentSourceFacts facts = passbake::scanComponentSource(path);
-    if (facts.aliasInputs != passbake::declaredAliasInputs(path)
-        || facts.parameterIds != passbake::declaredParameterIds(path) || facts.slotIndices != indices
-        || facts.usesFrameCount != frame || facts.readsHdrOutputActive != passbake::sourceReadsHdrOutputActive(path))
-        fail("the one-pass scan finds what the five scans find");
+    checkFacts(path, lines, stripped);
     checkAcrossBlockBoundary(data, size);
     return 0;
 }

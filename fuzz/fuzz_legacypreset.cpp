@@ -1,4 +1,4 @@
-// Fuzzes the legacy .glslp readers against a plain reading of the same bytes
+// Fuzzes the legacy .glslp reader against a plain reading of the same bytes
 // and against invariants that hold for any input.
 #include "FuzzSupport.h"
 
@@ -80,27 +80,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QString path = writeScratchFile(data, size);
     const QStringList lines = referenceLines(data, size);
+    passbake::LegacyPresetFacts facts;
+    if (!passbake::readLegacyPresetFile(path, facts))
+        fail("the reader reads the scratch file to its end", path);
 
-    const QStringList items = passbake::presetDeclaredParameterList(path);
-    if (items != parameterListReference(lines))
-        fail("the parameters list matches the plain reading", items.join(u'|'));
-    for (const QString &item : items) {
+    if (facts.parameterList != parameterListReference(lines))
+        fail("the parameters list matches the plain reading", facts.parameterList.join(u'|'));
+    for (const QString &item : facts.parameterList) {
         if (item.isEmpty() || item.contains(u';') || item.contains(u'"'))
             fail("a parameters item is non-empty and holds no ';' or '\"'", item);
     }
 
-    const QMap<QString, float> values = passbake::presetValueOverrides(path);
-    if (values != valuesReference(lines))
-        fail("the value overrides match the plain reading", QStringList(values.keys()).join(u'|'));
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+    if (facts.valueOverrides != valuesReference(lines))
+        fail("the value overrides match the plain reading", QStringList(facts.valueOverrides.keys()).join(u'|'));
+    for (auto it = facts.valueOverrides.cbegin(); it != facts.valueOverrides.cend(); ++it) {
         if (!isAsciiWord(it.key()))
             fail("a key is a run of word characters", it.key());
         if (!std::isfinite(it.value()))
             fail("every value is finite", it.key());
     }
-
-    const passbake::LegacyPresetFacts both = passbake::readLegacyPresetFile(path);
-    if (both.parameterList != items || both.valueOverrides != values)
-        fail("one read of the file gives what the two readers give", path);
     return 0;
 }

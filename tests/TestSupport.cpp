@@ -8,10 +8,6 @@
 #include <QPair>
 #include <QProcess>
 
-#include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
-
 namespace testsupport {
 
 RunResult runPassbake(const QStringList &arguments, const QString &workingDirectory)
@@ -84,59 +80,6 @@ QByteArray readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
-}
-
-static int redirectToTemporaryFile(int stream, int &savedStream)
-{
-    char name[] = "/tmp/passbake-capture-XXXXXX";
-    const int file = mkstemp(name);
-    if (file < 0)
-        return -1;
-    unlink(name);
-    savedStream = dup(stream);
-    dup2(file, stream);
-    return file;
-}
-
-static QByteArray restoreAndRead(int stream, int savedStream, int file)
-{
-    if (file < 0)
-        return QByteArray();
-    dup2(savedStream, stream);
-    close(savedStream);
-    QByteArray content;
-    lseek(file, 0, SEEK_SET);
-    char buffer[4096];
-    ssize_t got;
-    while ((got = read(file, buffer, sizeof buffer)) > 0)
-        content.append(buffer, static_cast<qsizetype>(got));
-    close(file);
-    return content;
-}
-
-OutputCapture::OutputCapture()
-{
-    std::fflush(stdout);
-    std::fflush(stderr);
-    m_outFile = redirectToTemporaryFile(STDOUT_FILENO, m_savedOut);
-    m_errFile = redirectToTemporaryFile(STDERR_FILENO, m_savedErr);
-}
-
-OutputCapture::~OutputCapture()
-{
-    QByteArray ignoredOut;
-    QByteArray ignoredErr;
-    finish(ignoredOut, ignoredErr);
-}
-
-void OutputCapture::finish(QByteArray &standardOutput, QByteArray &standardError)
-{
-    std::fflush(stdout);
-    std::fflush(stderr);
-    standardOutput = restoreAndRead(STDOUT_FILENO, m_savedOut, m_outFile);
-    standardError = restoreAndRead(STDERR_FILENO, m_savedErr, m_errFile);
-    m_outFile = -1;
-    m_errFile = -1;
 }
 
 } // namespace testsupport

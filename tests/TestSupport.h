@@ -33,23 +33,4 @@ bool writeFile(const QString &path, const QByteArray &content);
 // The file's bytes, or an empty array when it cannot be read.
 QByteArray readFile(const QString &path);
 
-// Redirects the process's standard output and standard error into temporary
-// files for its lifetime, so in-process calls that print can be checked.
-class OutputCapture {
-public:
-    OutputCapture();
-    ~OutputCapture();
-    OutputCapture(const OutputCapture &) = delete;
-    OutputCapture &operator=(const OutputCapture &) = delete;
-
-    // Restores the streams and returns what was written to each.
-    void finish(QByteArray &standardOutput, QByteArray &standardError);
-
-private:
-    int m_savedOut = -1;
-    int m_savedErr = -1;
-    int m_outFile = -1;
-    int m_errFile = -1;
-};
-
 } // namespace testsupport

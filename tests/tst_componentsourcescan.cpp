@@ -12,8 +12,8 @@
 
 using namespace passbake;
 
-// Every scanner reads one component source; each row writes its exact bytes to
-// the same file in a scratch directory before scanning it.
+// Each row writes its exact bytes to the same component source in a scratch
+// directory and scans it as the run does.
 class TestComponentSourceScan : public QObject {
     Q_OBJECT
 
@@ -28,6 +28,19 @@ private:
         return path;
     }
 
+    // The code the scan reads member reads in, line by line.
+    static QStringList strippedLines(const QString &path)
+    {
+        QStringList lines;
+        CommentStripper stripper;
+        forEachSourceLine(path, [&](QStringView line) {
+            const QStringView code = stripper.code(line);
+            if (!code.isEmpty())
+                lines.append(code.toString());
+        });
+        return lines;
+    }
+
     static QList<int> sorted(const QSet<int> &set)
     {
         QList<int> list(set.cbegin(), set.cend());
@@ -40,20 +53,18 @@ private slots:
 
     void slangComponentPath_data();
     void slangComponentPath();
-    void strippedCodeLines_data();
-    void strippedCodeLines();
+    void commentStripping_data();
+    void commentStripping();
     void directives_data();
     void directives();
-    void usedParamSlotIndices_data();
-    void usedParamSlotIndices();
-    void tokenScans_data();
-    void tokenScans();
-    void noContent_data();
-    void noContent();
-    void unitSearch_data();
-    void unitSearch();
-    void onePassScan_data();
-    void onePassScan();
+    void slotIndices_data();
+    void slotIndices();
+    void memberReads_data();
+    void memberReads();
+    void allFacts_data();
+    void allFacts();
+    void unreadable_data();
+    void unreadable();
 };
 
 void TestComponentSourceScan::slangComponentPath_data()
@@ -87,7 +98,7 @@ void TestComponentSourceScan::slangComponentPath()
              expected.chopped(int(qstrlen(".slang"))) + QStringLiteral(".frag"));
 }
 
-void TestComponentSourceScan::strippedCodeLines_data()
+void TestComponentSourceScan::commentStripping_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("expected");
@@ -155,11 +166,11 @@ void TestComponentSourceScan::strippedCodeLines_data()
         << QStringList{QString::fromUtf8("float caf\xC3\xA9; ")};
 }
 
-void TestComponentSourceScan::strippedCodeLines()
+void TestComponentSourceScan::commentStripping()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, expected);
-    QCOMPARE(passbake::strippedCodeLines(writeSource(content)), expected);
+    QCOMPARE(strippedLines(writeSource(content)), expected);
 }
 
 void TestComponentSourceScan::directives_data()
@@ -204,12 +215,13 @@ void TestComponentSourceScan::directives()
     QFETCH(QByteArray, content);
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, params);
-    const QString path = writeSource(content);
-    QCOMPARE(passbake::declaredAliasInputs(path), inputs);
-    QCOMPARE(passbake::declaredParameterIds(path), params);
+    ComponentSourceFacts facts;
+    QVERIFY(scanComponentSource(writeSource(content), facts));
+    QCOMPARE(facts.aliasInputs, inputs);
+    QCOMPARE(facts.parameterIds, params);
 }
 
-void TestComponentSourceScan::usedParamSlotIndices_data()
+void TestComponentSourceScan::slotIndices_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QList<int>>("expected");
@@ -238,14 +250,16 @@ void TestComponentSourceScan::usedParamSlotIndices_data()
     QTest::newRow("split over two lines") << QByteArray("float x = pc.params\n[8];\n") << QList<int>();
 }
 
-void TestComponentSourceScan::usedParamSlotIndices()
+void TestComponentSourceScan::slotIndices()
 {
     QFETCH(QByteArray, content);
     QFETCH(QList<int>, expected);
-    QCOMPARE(sorted(passbake::usedParamSlotIndices(writeSource(content))), expected);
+    ComponentSourceFacts facts;
+    QVERIFY(scanComponentSource(writeSource(content), facts));
+    QCOMPARE(sorted(facts.slotIndices), expected);
 }
 
-void TestComponentSourceScan::tokenScans_data()
+void TestComponentSourceScan::memberReads_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("usesFrameCount");
@@ -272,149 +286,119 @@ void TestComponentSourceScan::tokenScans_data()
         << QByteArray("uint n = pc.\nframeCount;\nbool h = pc\n.hdrOutputActive;\n") << false << false;
 }
 
-void TestComponentSourceScan::tokenScans()
+void TestComponentSourceScan::memberReads()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, usesFrameCount);
     QFETCH(bool, readsHdr);
-    const QString path = writeSource(content);
-    QCOMPARE(passbake::sourceUsesFrameCount(path), usesFrameCount);
-    QCOMPARE(passbake::sourceReadsHdrOutputActive(path), readsHdr);
+    ComponentSourceFacts facts;
+    QVERIFY(scanComponentSource(writeSource(content), facts));
+    QCOMPARE(facts.usesFrameCount, usesFrameCount);
+    QCOMPARE(facts.readsHdrOutputActive, readsHdr);
 }
 
-void TestComponentSourceScan::noContent_data()
-{
-    QTest::addColumn<bool>("createFile");
-
-    QTest::newRow("missing file") << false;
-    QTest::newRow("empty file") << true;
-}
-
-void TestComponentSourceScan::noContent()
-{
-    QFETCH(bool, createFile);
-    QString path;
-    if (createFile) {
-        path = writeSource(QByteArray());
-    } else {
-        path = passbake::slangComponentPath(m_dir.filePath(QStringLiteral("nowhere")), QStringLiteral("absent"));
-        QVERIFY(!QFile::exists(path));
-    }
-
-    // Results are checked after the capture ends so a failure message stays visible.
-    QByteArray out;
-    QByteArray err;
-    QStringList lines;
-    QStringList inputs;
-    QStringList params;
-    QSet<int> indices;
-    bool frame = true;
-    bool hdr = true;
-    {
-        testsupport::OutputCapture capture;
-        lines = passbake::strippedCodeLines(path);
-        inputs = passbake::declaredAliasInputs(path);
-        params = passbake::declaredParameterIds(path);
-        indices = passbake::usedParamSlotIndices(path);
-        frame = passbake::sourceUsesFrameCount(path);
-        hdr = passbake::sourceReadsHdrOutputActive(path);
-        capture.finish(out, err);
-    }
-    QCOMPARE(lines, QStringList());
-    QCOMPARE(inputs, QStringList());
-    QCOMPARE(params, QStringList());
-    QVERIFY(indices.isEmpty());
-    QVERIFY(!frame);
-    QVERIFY(!hdr);
-    QCOMPARE(out, QByteArray());
-    QCOMPARE(err, QByteArray());
-}
-
-// The searches compare groups of characters at once and finish with a group
-// that overlaps the one before; every start position of every row is checked
-// against a plain search, so a match in the overlap, just before from or in
-// the last position cannot be missed or found twice.
-void TestComponentSourceScan::unitSearch_data()
-{
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("empty") << QString();
-    QTest::newRow("shorter than a group") << QStringLiteral("x/pc*/");
-    QTest::newRow("one group, match last") << QStringLiteral("abcdefp/");
-    QTest::newRow("pair across the group end") << QStringLiteral("abcdefgpc");
-    QTest::newRow("match in the overlapping tail") << QStringLiteral("abcdefghijklmno/pc");
-    QTest::newRow("matches everywhere") << QStringLiteral("//pc*/pc//*/pcpc/pc*//");
-    QTest::newRow("first unit alone, no pair") << QStringLiteral("pppppppppppppppppp/");
-    QTest::newRow("no match, two groups and a tail") << QStringLiteral("abcdefghijklmnopqrstu");
-    QTest::newRow("unit only in the last position") << QStringLiteral("abcdefghijklmnopq/");
-    QTest::newRow("pair only at the end, no unit") << QStringLiteral("abcdefghijklmnopc");
-    QTest::newRow("non-ASCII around matches") << QStringLiteral("é/ü€pc𝄞*/ßpcé/");
-}
-
-void TestComponentSourceScan::unitSearch()
-{
-    QFETCH(QString, text);
-    const QStringView view(text);
-    // The first position from from on whose units, read by test, match.
-    const auto plainSearch = [&](qsizetype from, qsizetype reach, auto test) {
-        for (qsizetype i = from; i + reach < view.size(); ++i) {
-            if (test(i))
-                return i;
-        }
-        return qsizetype(-1);
-    };
-    for (qsizetype from = 0; from <= view.size(); ++from) {
-        for (const char16_t unit : {u'/', u'p', u'é'}) {
-            QCOMPARE(passbake::indexOfUnit(view, unit, from),
-                     plainSearch(from, 0, [&](qsizetype i) { return view[i] == unit; }));
-        }
-        QCOMPARE(passbake::indexOfEitherUnit(view, u'/', u'*', from),
-                 plainSearch(from, 0, [&](qsizetype i) { return view[i] == u'/' || view[i] == u'*'; }));
-        if (from == 0) {
-            const bool holds = plainSearch(0, 0, [&](qsizetype i) { return view[i] == u'/'; }) >= 0
-                || plainSearch(0, 1, [&](qsizetype i) { return view[i] == u'p' && view[i + 1] == u'c'; }) >= 0;
-            QCOMPARE(passbake::holdsUnitOrPair(view, u'/', u'p', u'c'), holds);
-        }
-        for (const char16_t first : {u'p', u'*'}) {
-            const char16_t second = first == u'p' ? u'c' : u'/';
-            QCOMPARE(passbake::indexOfUnitPair(view, first, second, from),
-                     plainSearch(from, 1, [&](qsizetype i) { return view[i] == first && view[i + 1] == second; }));
-        }
-    }
-}
-
-// The run reads each source once for all five scans and passes over lines
-// with neither '/' nor "pc" after one search; it must find what the five scans
-// find on their own.
-void TestComponentSourceScan::onePassScan_data()
+// Rows that read and declare several things at once, with every fact of the
+// scan checked, so that one kind of line cannot hide or change another's.
+void TestComponentSourceScan::allFacts_data()
 {
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("params");
+    QTest::addColumn<QList<int>>("slotIndices");
+    QTest::addColumn<bool>("usesFrameCount");
+    QTest::addColumn<bool>("readsHdr");
 
     QTest::newRow("directives and reads")
         << QByteArray("//! input Original\n//! param gamma\n  //! param mask\nfloat a = pc.params[1];\n"
-                      "uint f = pc.frameCount; // pc.hdrOutputActive\nfloat b = pc . params [ 0 ];\n");
+                      "uint f = pc.frameCount; // pc.hdrOutputActive\nfloat b = pc . params [ 0 ];\n")
+        << QStringList{QStringLiteral("Original")} << QStringList{QStringLiteral("gamma"), QStringLiteral("mask")}
+        << QList<int>{0, 1} << true << false;
     QTest::newRow("reads inside a block comment over lines without a slash")
-        << QByteArray("/* begin\nfloat a = pc.params[4];\nuint f = pc.frameCount;\nend */ float b = pc.params[2];\n");
+        << QByteArray("/* begin\nfloat a = pc.params[4];\nuint f = pc.frameCount;\nend */ float b = pc.params[2];\n")
+        << QStringList() << QStringList() << QList<int>{2} << false << false;
     QTest::newRow("a read joined across an empty comment")
-        << QByteArray("float a = p/**/c.params[3];\nuint h = pc/**/.hdrOutputActive;\n");
+        << QByteArray("float a = p/**/c.params[3];\nuint h = pc/**/.hdrOutputActive;\n")
+        << QStringList() << QStringList() << QList<int>{3} << false << true;
     QTest::newRow("comment closed, then plain code")
-        << QByteArray("/* a\n b */\nfloat x = 1.0;\nfloat y = pc.params[5];\n");
+        << QByteArray("/* a\n b */\nfloat x = 1.0;\nfloat y = pc.params[5];\n")
+        << QStringList() << QStringList() << QList<int>{5} << false << false;
     QTest::newRow("CRLF and a lone CR")
-        << QByteArray("//! param a\r\nfloat a = pc.params[0];\r/* x\r\npc.params[9] */\r\n");
-    QTest::newRow("no slash and no pc anywhere") << QByteArray("float a = 1.0;\n\n\treturn a;\n");
+        << QByteArray("//! param a\r\nfloat a = pc.params[0];\r/* x\r\npc.params[9] */\r\n")
+        << QStringList() << QStringList{QStringLiteral("a")} << QList<int>{0} << false << false;
+    QTest::newRow("no slash and no pc anywhere")
+        << QByteArray("float a = 1.0;\n\n\treturn a;\n")
+        << QStringList() << QStringList() << QList<int>() << false << false;
+    // After a slot read the next one is searched from where it ended; reads
+    // of other members and a "pc" that reads nothing may come between.
+    QTest::newRow("every member on one line, reads back to back")
+        << QByteArray("x = pc.x + pc.params[2]pc.params[7] + pc + pc.frameDirection * pc.hdrOutputActive;")
+        << QStringList() << QStringList() << QList<int>{2, 7} << true << true;
+    QTest::newRow("pc at the end of lines and of the file")
+        << QByteArray("float a = pc\n.params[1];\nbool h = p\nc.hdrOutputActive;\nuint n = pc")
+        << QStringList() << QStringList() << QList<int>() << false << false;
+    QTest::newRow("comment closed at the start and at the end of lines")
+        << QByteArray("/* a\n*/float a = pc.params[1]; /* b\nc */\nuint n = pc.frameCount;\n")
+        << QStringList() << QStringList() << QList<int>{1} << true << false;
+    QTest::newRow("directive inside a block comment beside a read")
+        << QByteArray("/*\n//! param hidden\npc.params[3]\n*/ pc.params[4]\n")
+        << QStringList() << QStringList{QStringLiteral("hidden")} << QList<int>{4} << false << false;
+    QTest::newRow("non-ASCII text around reads")
+        << QByteArray("float caf\xC3\xA9 = pc.params[1]; /* \xC3\xBC\xE2\x82\xAC */ uint n = pc.frameCount;"
+                      " // \xF0\x9D\x84\x9E pc.hdrOutputActive\n")
+        << QStringList() << QStringList() << QList<int>{1} << true << false;
 }
 
-void TestComponentSourceScan::onePassScan()
+void TestComponentSourceScan::allFacts()
 {
     QFETCH(QByteArray, content);
-    const QString path = writeSource(content);
-    passbake::ComponentSourceFacts facts;
-    QVERIFY(passbake::scanComponentSource(path, facts));
-    QCOMPARE(facts.aliasInputs, passbake::declaredAliasInputs(path));
-    QCOMPARE(facts.parameterIds, passbake::declaredParameterIds(path));
-    QCOMPARE(sorted(facts.slotIndices), sorted(passbake::usedParamSlotIndices(path)));
-    QCOMPARE(facts.usesFrameCount, passbake::sourceUsesFrameCount(path));
-    QCOMPARE(facts.readsHdrOutputActive, passbake::sourceReadsHdrOutputActive(path));
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, params);
+    QFETCH(QList<int>, slotIndices);
+    QFETCH(bool, usesFrameCount);
+    QFETCH(bool, readsHdr);
+    ComponentSourceFacts facts;
+    QVERIFY(scanComponentSource(writeSource(content), facts));
+    QCOMPARE(facts.aliasInputs, inputs);
+    QCOMPARE(facts.parameterIds, params);
+    QCOMPARE(sorted(facts.slotIndices), slotIndices);
+    QCOMPARE(facts.usesFrameCount, usesFrameCount);
+    QCOMPARE(facts.readsHdrOutputActive, readsHdr);
+}
+
+// A source that cannot be read fails the scan; an empty one is read to its
+// end. Either way, facts left from an earlier scan are gone.
+void TestComponentSourceScan::unreadable_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("readToTheEnd");
+
+    QTest::newRow("missing file") << QStringLiteral("missing") << false;
+    QTest::newRow("directory") << QStringLiteral("directory") << false;
+    QTest::newRow("empty file") << QStringLiteral("empty") << true;
+}
+
+void TestComponentSourceScan::unreadable()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, readToTheEnd);
+    QString path = m_dir.filePath(kind);
+    if (kind == QLatin1String("empty"))
+        path = writeSource(QByteArray());
+    else if (kind == QLatin1String("directory"))
+        QVERIFY(QDir().mkpath(path));
+    ComponentSourceFacts facts;
+    facts.aliasInputs = {QStringLiteral("A")};
+    facts.parameterIds = {QStringLiteral("b")};
+    facts.slotIndices = {1};
+    facts.usesFrameCount = facts.readsHdrOutputActive = true;
+    facts.firstSlotReads.insert(1, {1, 1});
+    QCOMPARE(scanComponentSource(path, facts), readToTheEnd);
+    QCOMPARE(facts.aliasInputs, QStringList());
+    QCOMPARE(facts.parameterIds, QStringList());
+    QVERIFY(facts.slotIndices.isEmpty());
+    QVERIFY(!facts.usesFrameCount);
+    QVERIFY(!facts.readsHdrOutputActive);
+    QVERIFY(facts.firstSlotReads.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestComponentSourceScan)

@@ -1,7 +1,7 @@
 #include "LegacyPresetFile.h"
 #include "TestSupport.h"
 
-#include <QFile>
+#include <QDir>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,7 +11,7 @@ using namespace passbake;
 using ValueMap = QMap<QString, float>;
 
 // Each row writes its exact bytes to the same .glslp file in a scratch
-// directory before reading it.
+// directory and reads it as the run does.
 class TestLegacyPresetFile : public QObject {
     Q_OBJECT
 
@@ -24,6 +24,13 @@ private:
         if (!testsupport::writeFile(path, content))
             qFatal("cannot write fixture %s", qPrintable(path));
         return path;
+    }
+
+    static LegacyPresetFacts read(const QString &path, bool &readToTheEnd)
+    {
+        LegacyPresetFacts facts;
+        readToTheEnd = readLegacyPresetFile(path, facts);
+        return facts;
     }
 
     // "key=value" pairs in key order, so a mismatch shows which entry differs.
@@ -40,12 +47,12 @@ private slots:
 
     void legacyPresetPath_data();
     void legacyPresetPath();
-    void presetDeclaredParameterList_data();
-    void presetDeclaredParameterList();
-    void presetValueOverrides_data();
-    void presetValueOverrides();
-    void noContent_data();
-    void noContent();
+    void parameterList_data();
+    void parameterList();
+    void valueOverrides_data();
+    void valueOverrides();
+    void unreadable_data();
+    void unreadable();
 };
 
 void TestLegacyPresetFile::legacyPresetPath_data()
@@ -70,7 +77,7 @@ void TestLegacyPresetFile::legacyPresetPath()
     QCOMPARE(passbake::legacyPresetPath(shadersDir, presetName), expected);
 }
 
-void TestLegacyPresetFile::presetDeclaredParameterList_data()
+void TestLegacyPresetFile::parameterList_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("expected");
@@ -111,14 +118,16 @@ void TestLegacyPresetFile::presetDeclaredParameterList_data()
         << QStringList{QString::fromUtf8("caf\xC3\xA9"), QStringLiteral("x")};
 }
 
-void TestLegacyPresetFile::presetDeclaredParameterList()
+void TestLegacyPresetFile::parameterList()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, expected);
-    QCOMPARE(passbake::presetDeclaredParameterList(writePreset(content)), expected);
+    bool readToTheEnd = false;
+    QCOMPARE(read(writePreset(content), readToTheEnd).parameterList, expected);
+    QVERIFY(readToTheEnd);
 }
 
-void TestLegacyPresetFile::presetValueOverrides_data()
+void TestLegacyPresetFile::valueOverrides_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<ValueMap>("expected");
@@ -172,49 +181,42 @@ void TestLegacyPresetFile::presetValueOverrides_data()
         << ValueMap{{QStringLiteral("a"), 1.0f}, {QStringLiteral("b"), 2.0f}};
 }
 
-void TestLegacyPresetFile::presetValueOverrides()
+void TestLegacyPresetFile::valueOverrides()
 {
     QFETCH(QByteArray, content);
     QFETCH(ValueMap, expected);
-    const ValueMap actual = passbake::presetValueOverrides(writePreset(content));
+    bool readToTheEnd = false;
+    const ValueMap actual = read(writePreset(content), readToTheEnd).valueOverrides;
+    QVERIFY(readToTheEnd);
     QCOMPARE(describe(actual), describe(expected));
     QCOMPARE(actual, expected);
 }
 
-void TestLegacyPresetFile::noContent_data()
+// A file that cannot be read fails; an empty one is read to its end.
+void TestLegacyPresetFile::unreadable_data()
 {
-    QTest::addColumn<bool>("createFile");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("readToTheEnd");
 
-    QTest::newRow("missing file") << false;
-    QTest::newRow("empty file") << true;
+    QTest::newRow("missing file") << QStringLiteral("missing") << false;
+    QTest::newRow("directory") << QStringLiteral("directory") << false;
+    QTest::newRow("empty file") << QStringLiteral("empty") << true;
 }
 
-void TestLegacyPresetFile::noContent()
+void TestLegacyPresetFile::unreadable()
 {
-    QFETCH(bool, createFile);
-    QString path;
-    if (createFile) {
+    QFETCH(QString, kind);
+    QFETCH(bool, readToTheEnd);
+    QString path = m_dir.filePath(kind);
+    if (kind == QLatin1String("empty"))
         path = writePreset(QByteArray());
-    } else {
-        path = passbake::legacyPresetPath(m_dir.filePath(QStringLiteral("nowhere")), QStringLiteral("absent"));
-        QVERIFY(!QFile::exists(path));
-    }
-
-    // Results are checked after the capture ends so a failure message stays visible.
-    QByteArray out;
-    QByteArray err;
-    ValueMap values;
-    QStringList parameters;
-    {
-        testsupport::OutputCapture capture;
-        values = passbake::presetValueOverrides(path);
-        parameters = passbake::presetDeclaredParameterList(path);
-        capture.finish(out, err);
-    }
-    QCOMPARE(describe(values), QString());
-    QCOMPARE(parameters, QStringList());
-    QCOMPARE(out, QByteArray());
-    QCOMPARE(err, QByteArray());
+    else if (kind == QLatin1String("directory"))
+        QVERIFY(QDir().mkpath(path));
+    // Facts left from an earlier read are gone.
+    LegacyPresetFacts facts{{QStringLiteral("a")}, {{QStringLiteral("a"), 1.0f}}};
+    QCOMPARE(readLegacyPresetFile(path, facts), readToTheEnd);
+    QCOMPARE(facts.parameterList, QStringList());
+    QCOMPARE(describe(facts.valueOverrides), QString());
 }
 
 QTEST_APPLESS_MAIN(TestLegacyPresetFile)

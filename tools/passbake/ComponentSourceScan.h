@@ -7,10 +7,11 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <vector>
 
-// Line scans over a component's Slang source. Nothing here prints or fails: a
-// file that cannot be opened reads as empty, and callers test existence first.
+// The scan of a component's Slang source. Nothing here prints.
 namespace passbake {
 
 // "vulkan/components" inside the shaders directory, where the components' sources lie.
@@ -25,24 +26,31 @@ QString fragmentSourcePath(const QString &componentsDir, const QString &componen
 // "vulkan/components/<component>.slang" inside the shaders directory.
 QString slangComponentPath(const QString &shadersDir, const QString &component);
 
-// The file's code lines with // and /* */ comments removed; lines left blank are dropped.
-QStringList strippedCodeLines(const QString &path);
+// Removes the // and /* */ comments of one file's lines, read in order: a
+// block comment left open by one line carries on into the next. The scan reads
+// member reads only in the code it leaves.
+class CommentStripper {
+public:
+    // The line's code with its comments left out; empty when the line holds
+    // nothing but comments and white space. The view is valid while the line
+    // and the stripper are.
+    QStringView code(QStringView line);
 
-// Names of whole-line "//! input NAME" directives, first occurrence order, no repeats.
-QStringList declaredAliasInputs(const QString &path);
+    // Where the character at offset in the code the last call returned stands
+    // in its line.
+    qsizetype lineOffset(qsizetype offset) const;
 
-// Names of whole-line "//! param NAME" directives, first occurrence order, no repeats.
-QStringList declaredParameterIds(const QString &path);
+    // Where each run of the code starts in the code and in its line.
+    struct CodeRun {
+        qsizetype codeStart;
+        qsizetype lineStart;
+    };
 
-// Every literal index the code reads through pc.params[...]; an index that
-// overflows int counts as 0.
-QSet<int> usedParamSlotIndices(const QString &path);
-
-// True when the code reads pc.frameCount or pc.frameDirection.
-bool sourceUsesFrameCount(const QString &path);
-
-// True when the code reads pc.hdrOutputActive.
-bool sourceReadsHdrOutputActive(const QString &path);
+private:
+    bool m_inBlockComment = false;
+    QString m_joined; // code on both sides of a closed block comment, joined
+    std::vector<CodeRun> m_runs;
+};
 
 // Where a directive stands: its "//!" and its name.
 struct DirectivePlace {
@@ -50,19 +58,27 @@ struct DirectivePlace {
     SourcePosition name;
 };
 
-// What the scans above find in one source, read in one pass over the file.
+// What a component source declares and reads.
 struct ComponentSourceFacts {
-    QStringList aliasInputs;                 // declaredAliasInputs
-    QList<DirectivePlace> aliasInputPlaces;  // where each of them is first declared
-    QStringList parameterIds;                // declaredParameterIds
-    QList<DirectivePlace> parameterIdPlaces; // where each of them is first declared
-    QSet<int> slotIndices;                   // usedParamSlotIndices
-    QHash<int, SourcePosition> firstSlotReads; // where each of them is first read, at its "pc"
-    bool usesFrameCount = false;       // sourceUsesFrameCount
-    bool readsHdrOutputActive = false; // sourceReadsHdrOutputActive
+    // Names of whole-line "//! input NAME" and "//! param NAME" directives, in
+    // first occurrence order, no repeats. Directives count inside comments too.
+    QStringList aliasInputs;
+    QStringList parameterIds;
+    // Every literal index the code reads through pc.params[...]; an index that
+    // overflows int counts as 0.
+    QSet<int> slotIndices;
+    // The code reads pc.frameCount or pc.frameDirection.
+    bool usesFrameCount = false;
+    // The code reads pc.hdrOutputActive.
+    bool readsHdrOutputActive = false;
+    // Where each directive name is first declared, and each slot index first
+    // read (at its "pc").
+    QList<DirectivePlace> aliasInputPlaces;
+    QList<DirectivePlace> parameterIdPlaces;
+    QHash<int, SourcePosition> firstSlotReads;
 };
 
-// All five scans of the file at path from a single read of it. False when the
+// The facts of the file at path, from a single read of it. False when the
 // file could not be read to its end: facts then hold what was read before.
 bool scanComponentSource(const QString &path, ComponentSourceFacts &facts);
 

@@ -1,5 +1,6 @@
 #include "LegacyPresetFile.h"
 
+#include "ScanText.h"
 #include "SourceLines.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ bool takeParameterList(QStringView line, QStringList &items)
 // sign or a point. Paths, names and switches are most of the values.
 bool mayHoldNumber(QStringView line)
 {
-    const qsizetype quote = indexOfUnit(line, u'"');
+    const qsizetype quote = line.indexOf(u'"');
     if (quote < 0)
         return false;
     for (const QChar c : line.sliced(quote + 1)) {
@@ -79,23 +80,6 @@ QString legacyPresetPath(const QString &shadersDir, const QString &presetName)
     return QDir(shadersDir).filePath(QStringLiteral("%1.glslp").arg(presetName));
 }
 
-QStringList presetDeclaredParameterList(const QString &path)
-{
-    QStringList items;
-    forEachSourceLine(path, [&](QStringView line) { return !takeParameterList(line, items); });
-    return items;
-}
-
-QMap<QString, float> presetValueOverrides(const QString &path)
-{
-    QMap<QString, float> values;
-    forEachSourceLine(path, [&](QStringView line) {
-        addValueOverride(line, values);
-        return true;
-    });
-    return values;
-}
-
 bool readLegacyPresetFile(const QString &path, LegacyPresetFacts &facts)
 {
     facts = LegacyPresetFacts();
@@ -106,7 +90,6 @@ bool readLegacyPresetFile(const QString &path, LegacyPresetFacts &facts)
         // Only the first parameters line counts.
         if (facts.parameterListLine == 0 && takeParameterList(line, facts.parameterList))
             facts.parameterListLine = lineNumber;
-        return true;
     });
 }
 

@@ -1,13 +1,7 @@
 #include "SourceLines.h"
 
-#include <QtAlgorithms>
-
 #include <cstring>
 #include <optional>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace passbake {
 
@@ -77,98 +71,7 @@ qsizetype endOfFinalCharacters(QStringConverter::Encoding encoding, qsizetype si
     }
 }
 
-// A bit pair per unit of the eight at data, set where the unit is unit: one
-// comparison for all eight where the target has vector registers.
-int groupMatchBits(const char16_t *data, char16_t unit)
-{
-#if defined(__SSE2__)
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
-    return _mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(unit))));
-#else
-    int bits = 0;
-    for (int k = 0; k < 8; ++k) {
-        if (data[k] == unit)
-            bits |= 3 << (2 * k);
-    }
-    return bits;
-#endif
-}
-
-// The position of the first set bit pair, counted in units from at, or -1.
-qsizetype firstMatch(qsizetype at, int bits)
-{
-    return bits != 0 ? at + qCountTrailingZeroBits(static_cast<quint32>(bits)) / 2 : -1;
-}
-
-// The first position from from on where a test holds, or -1. A test at a
-// position reads the unit there and reach units after it; groupBits tests the
-// eight positions starting at its argument at once, matchesAt one position.
-// The last, partial group is a group that overlaps the one before, so even a
-// short line costs a comparison or two.
-template <typename GroupBits, typename PositionTest>
-qsizetype firstMatchingPosition(QStringView text, qsizetype from, qsizetype reach, GroupBits groupBits,
-                                PositionTest matchesAt)
-{
-    const char16_t *data = text.utf16();
-    const qsizetype size = text.size();
-    const qsizetype span = 8 + reach;
-    qsizetype i = from;
-    if (size < span) {
-        for (; i + reach < size; ++i) {
-            if (matchesAt(data + i))
-                return i;
-        }
-        return -1;
-    }
-    for (; i + span <= size; i += 8) {
-        if (const int bits = groupBits(data + i))
-            return firstMatch(i, bits);
-    }
-    if (i + reach >= size)
-        return -1;
-    const qsizetype last = size - span;
-    // The positions of the last group before i were tested already.
-    return firstMatch(last, groupBits(data + last) & (~0U << (2 * (i - last))));
-}
-
 } // namespace
-
-qsizetype indexOfUnit(QStringView text, char16_t unit, qsizetype from)
-{
-    return firstMatchingPosition(
-        text, from, 0, [unit](const char16_t *group) { return groupMatchBits(group, unit); },
-        [unit](const char16_t *at) { return *at == unit; });
-}
-
-qsizetype indexOfEitherUnit(QStringView text, char16_t one, char16_t other, qsizetype from)
-{
-    return firstMatchingPosition(
-        text, from, 0,
-        [one, other](const char16_t *group) { return groupMatchBits(group, one) | groupMatchBits(group, other); },
-        [one, other](const char16_t *at) { return *at == one || *at == other; });
-}
-
-qsizetype indexOfUnitPair(QStringView text, char16_t first, char16_t second, qsizetype from)
-{
-    return firstMatchingPosition(
-        text, from, 1,
-        [first, second](const char16_t *group) {
-            return groupMatchBits(group, first) & groupMatchBits(group + 1, second);
-        },
-        [first, second](const char16_t *at) { return at[0] == first && at[1] == second; });
-}
-
-bool holdsUnitOrPair(QStringView text, char16_t unit, char16_t first, char16_t second)
-{
-    // The last position starts no pair, so it is tested for unit on its own.
-    const qsizetype found = firstMatchingPosition(
-        text, 0, 1,
-        [=](const char16_t *group) {
-            return groupMatchBits(group, unit) | (groupMatchBits(group, first) & groupMatchBits(group + 1, second));
-        },
-        [=](const char16_t *at) { return at[0] == unit || (at[0] == first && at[1] == second); });
-    return found >= 0 || (!text.isEmpty() && text.back() == unit);
-}
 
 SourceLineReader::SourceLineReader(const QString &path)
     : m_file(path)
@@ -209,11 +112,11 @@ bool SourceLineReader::fillBuffer()
     const qsizetype decoded = count > 0 ? endOfWholeCharacters(m_encoding, m_block.constData(), available)
                                         : endOfFinalCharacters(m_encoding, available);
     m_buffer.remove(0, m_position);
+    m_lineFeeds.shift(m_position);
+    m_carriageReturns.shift(m_position);
     m_position = 0;
     // Decoded in place at the end of the buffer, with no temporary string between.
     const qsizetype kept = m_buffer.size();
-    // A block is read only when no line end was found, so the kept text holds none.
-    m_searchedTo = kept;
     m_buffer.resize(kept + m_decoder.requiredSpace(decoded));
     const QChar *end = m_decoder.appendToBuffer(m_buffer.data() + kept, QByteArrayView(m_block.constData(), decoded));
     m_buffer.truncate(end - m_buffer.constData());
@@ -232,12 +135,30 @@ bool SourceLineReader::fillBuffer()
     return true;
 }
 
+qsizetype SourceLineReader::UnitFinder::next(QStringView text, qsizetype from)
+{
+    if (m_found >= from)
+        return m_found;
+    // Text before m_searchedTo holds no unit, or only one already passed.
+    m_found = text.indexOf(QChar(m_unit), qMax(from, m_searchedTo));
+    m_searchedTo = m_found >= 0 ? m_found + 1 : text.size();
+    return m_found;
+}
+
+void SourceLineReader::UnitFinder::shift(qsizetype removed)
+{
+    m_found = m_found >= removed ? m_found - removed : -1;
+    m_searchedTo = qMax<qsizetype>(m_searchedTo - removed, 0);
+}
+
 qsizetype SourceLineReader::lineEnd()
 {
-    // Searching a line longer than a block again from its start after every
-    // block would make reading it quadratic.
-    const qsizetype from = qMax(m_position, m_searchedTo);
-    return indexOfEitherUnit(QStringView(m_buffer), u'\n', u'\r', from);
+    const QStringView text(m_buffer);
+    const qsizetype lineFeed = m_lineFeeds.next(text, m_position);
+    const qsizetype carriageReturn = m_carriageReturns.next(text, m_position);
+    if (lineFeed < 0 || carriageReturn < 0)
+        return qMax(lineFeed, carriageReturn);
+    return qMin(lineFeed, carriageReturn);
 }
 
 bool SourceLineReader::readLine(QStringView &line)

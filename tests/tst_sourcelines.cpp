@@ -1,0 +1,255 @@
+#include "SourceLines.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+using namespace passbake;
+
+// Each row writes its exact bytes to a file in a scratch directory and reads
+// its lines back through the reader the scans use.
+class TestSourceLines : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString writeSource(const QByteArray &content)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("source.slang"));
+        if (!testsupport::writeFile(path, content))
+            qFatal("cannot write fixture %s", qPrintable(path));
+        return path;
+    }
+
+    static QStringList readerLines(const QString &path, bool &readToTheEnd)
+    {
+        QStringList lines;
+        readToTheEnd = forEachSourceLine(path, [&](QStringView line) { lines.append(line.toString()); });
+        return lines;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void encodings_data();
+    void encodings();
+    void blockBoundary_data();
+    void blockBoundary();
+    void cutUnitAtTheEnd_data();
+    void cutUnitAtTheEnd();
+    void failedRead_data();
+    void failedRead();
+};
+
+namespace {
+
+// The file is read in blocks of this many bytes.
+constexpr qsizetype kBlockSize = 64 * 1024;
+
+QByteArray encoded(const QString &text, QStringConverter::Encoding encoding, bool withByteOrderMark)
+{
+    QStringEncoder encoder(encoding,
+                           withByteOrderMark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    return encoder.encode(text);
+}
+
+struct EncodingRow {
+    const char *name;
+    QStringConverter::Encoding encoding;
+    bool withByteOrderMark;
+};
+
+// UTF-16 and UTF-32 are read as such only after a byte-order mark.
+const EncodingRow kEncodings[] = {
+    {"UTF-8", QStringConverter::Utf8, false},
+    {"UTF-8 with BOM", QStringConverter::Utf8, true},
+    {"UTF-16 LE", QStringConverter::Utf16LE, true},
+    {"UTF-16 BE", QStringConverter::Utf16BE, true},
+    {"UTF-32 LE", QStringConverter::Utf32LE, true},
+    {"UTF-32 BE", QStringConverter::Utf32BE, true},
+};
+
+} // namespace
+
+// The same lines, each ended the same way, in every encoding the reader
+// recognises; an empty line, a character beyond ASCII and one beyond the
+// Basic Multilingual Plane among them.
+void TestSourceLines::encodings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    const QStringList lines = {
+        QStringLiteral("//! param gamma"),
+        QString(),
+        QString::fromUtf8("float caf\xC3\xA9 = pc.params[0]; // \xF0\x9D\x84\x9E"),
+        QStringLiteral("  end"),
+    };
+    const std::pair<const char *, QString> lineEnds[] = {
+        {"LF", QStringLiteral("\n")}, {"CRLF", QStringLiteral("\r\n")}, {"CR", QStringLiteral("\r")}};
+    for (const EncodingRow &row : kEncodings) {
+        for (const auto &[endName, lineEnd] : lineEnds) {
+            QTest::addRow("%s, %s", row.name, endName)
+                << encoded(lines.join(lineEnd) + lineEnd, row.encoding, row.withByteOrderMark);
+        }
+    }
+}
+
+void TestSourceLines::encodings()
+{
+    QFETCH(QByteArray, content);
+    const QStringList expected = {
+        QStringLiteral("//! param gamma"),
+        QString(),
+        QStringLiteral("float café = pc.params[0]; // 𝄞"),
+        QStringLiteral("  end"),
+    };
+    bool readToTheEnd = false;
+    QCOMPARE(readerLines(writeSource(content), readToTheEnd), expected);
+    QVERIFY(readToTheEnd);
+}
+
+// A character or a "\r\n" whose bytes lie on both sides of the end of the
+// first block reads as if the file were read whole. The filler is as many 'x'
+// as put what follows it at the given byte offset from that end.
+void TestSourceLines::blockBoundary_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("expected");
+
+    struct BoundaryRow {
+        const char *name;
+        QStringConverter::Encoding encoding;
+        qsizetype markBytes;
+        qsizetype unitBytes;
+        qsizetype offset; // of the text after the filler, from the end of the block
+        QString rest;
+        QStringList restLines; // the lines after the filler's, the filler's own first
+    };
+    const QString clef = QStringLiteral("𝄞");
+    const BoundaryRow rows[] = {
+        {"UTF-8, a three-byte character", QStringConverter::Utf8, 0, 1, -1,
+         QStringLiteral("€tail\nnext\n"), {QStringLiteral("€tail"), QStringLiteral("next")}},
+        {"UTF-8, CR and LF", QStringConverter::Utf8, 0, 1, -1,
+         QStringLiteral("\r\nnext\n"), {QString(), QStringLiteral("next")}},
+        {"UTF-16 LE, the two halves of a surrogate pair", QStringConverter::Utf16LE, 2, 2, -2,
+         clef + QStringLiteral("tail\nnext"), {clef + QStringLiteral("tail"), QStringLiteral("next")}},
+        {"UTF-16 BE, the two halves of a surrogate pair", QStringConverter::Utf16BE, 2, 2, -2,
+         clef + QStringLiteral("tail\nnext"), {clef + QStringLiteral("tail"), QStringLiteral("next")}},
+        {"UTF-16 LE, CR and LF", QStringConverter::Utf16LE, 2, 2, -2,
+         QStringLiteral("\r\nnext\n"), {QString(), QStringLiteral("next")}},
+        {"UTF-16 BE, CR and LF", QStringConverter::Utf16BE, 2, 2, -2,
+         QStringLiteral("\r\nnext\n"), {QString(), QStringLiteral("next")}},
+        {"UTF-32 LE, CR and LF", QStringConverter::Utf32LE, 4, 4, -4,
+         QStringLiteral("\r\nnext\n"), {QString(), QStringLiteral("next")}},
+        {"UTF-32 BE, CR and LF", QStringConverter::Utf32BE, 4, 4, -4,
+         QStringLiteral("\r\nnext\n"), {QString(), QStringLiteral("next")}},
+        {"UTF-32 LE, a character beyond the BMP", QStringConverter::Utf32LE, 4, 4, -4,
+         clef + clef + QStringLiteral("\nnext"), {clef + clef, QStringLiteral("next")}},
+        {"UTF-32 BE, a character beyond the BMP", QStringConverter::Utf32BE, 4, 4, -4,
+         clef + clef + QStringLiteral("\nnext"), {clef + clef, QStringLiteral("next")}},
+    };
+    for (const BoundaryRow &row : rows) {
+        const QString filler((kBlockSize + row.offset - row.markBytes) / row.unitBytes, QLatin1Char('x'));
+        const QByteArray content = encoded(filler + row.rest, row.encoding, row.markBytes > 0);
+        // What follows the filler starts where the row says.
+        QCOMPARE(content.size() - encoded(row.rest, row.encoding, false).size(), kBlockSize + row.offset);
+        QStringList expected = row.restLines;
+        expected.first().prepend(filler);
+        QTest::newRow(row.name) << content << expected;
+    }
+}
+
+void TestSourceLines::blockBoundary()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, expected);
+    bool readToTheEnd = false;
+    QCOMPARE(readerLines(writeSource(content), readToTheEnd), expected);
+    QVERIFY(readToTheEnd);
+}
+
+// Bytes at the end of a UTF-16 or UTF-32 file that make no whole code unit
+// read as QTextStream reads them, in the first block and in a later one.
+void TestSourceLines::cutUnitAtTheEnd_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    const QString lines = QStringLiteral("a\nb\n");
+    const QString longLines = QString(kBlockSize, QLatin1Char('x')) + QStringLiteral("\nb");
+    const QByteArray highSurrogateLe("\x34\xD8", 2);
+    const QByteArray highSurrogateBe("\xD8\x34", 2);
+    QTest::newRow("UTF-16 LE, an odd byte after the last line end")
+        << encoded(lines, QStringConverter::Utf16LE, true) + 'y';
+    QTest::newRow("UTF-16 BE, an odd byte after the last line end")
+        << encoded(lines, QStringConverter::Utf16BE, true) + 'y';
+    QTest::newRow("UTF-16 LE, an odd byte ending the last line")
+        << encoded(QStringLiteral("a\nb"), QStringConverter::Utf16LE, true) + 'y';
+    QTest::newRow("UTF-16 BE, an odd byte in a later block")
+        << encoded(longLines, QStringConverter::Utf16BE, true) + 'y';
+    QTest::newRow("UTF-16 LE, a lone high surrogate last")
+        << encoded(lines, QStringConverter::Utf16LE, true) + highSurrogateLe;
+    QTest::newRow("UTF-16 BE, a lone high surrogate and an odd byte")
+        << encoded(lines, QStringConverter::Utf16BE, true) + highSurrogateBe + 'y';
+    for (const int extra : {1, 2, 3}) {
+        QTest::addRow("UTF-32 LE, %d bytes of a unit", extra)
+            << encoded(lines, QStringConverter::Utf32LE, true) + QByteArray(extra, 'y');
+        QTest::addRow("UTF-32 BE, %d bytes of a unit in a later block", extra)
+            << encoded(longLines, QStringConverter::Utf32BE, true) + QByteArray(extra, 'y');
+    }
+}
+
+void TestSourceLines::cutUnitAtTheEnd()
+{
+    QFETCH(QByteArray, content);
+    const QString path = writeSource(content);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTextStream stream(&file);
+    QStringList expected;
+    QString line;
+    while (stream.readLineInto(&line))
+        expected.append(line);
+    QVERIFY(expected.size() >= 2);
+
+    bool readToTheEnd = false;
+    QCOMPARE(readerLines(path, readToTheEnd), expected);
+    QVERIFY(readToTheEnd);
+}
+
+void TestSourceLines::failedRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("readToTheEnd");
+
+    QTest::newRow("missing file") << QStringLiteral("missing") << false;
+    QTest::newRow("directory") << QStringLiteral("directory") << false;
+    QTest::newRow("empty file") << QStringLiteral("empty") << true;
+}
+
+void TestSourceLines::failedRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, readToTheEnd);
+    QString path = m_dir.filePath(kind);
+    if (kind == QLatin1String("empty"))
+        path = writeSource(QByteArray());
+    else if (kind == QLatin1String("directory"))
+        QVERIFY(QDir().mkpath(path));
+
+    SourceLineReader reader(path);
+    QStringView line;
+    QVERIFY(!reader.readLine(line));
+    QCOMPARE(reader.failed(), !readToTheEnd);
+    bool read = !readToTheEnd;
+    QCOMPARE(readerLines(path, read), QStringList());
+    QCOMPARE(read, readToTheEnd);
+}
+
+QTEST_APPLESS_MAIN(TestSourceLines)
+
+#include "tst_sourcelines.moc"
