@@ -23,6 +23,8 @@
 
 namespace {
 
+passbake::DiskSourceFiles disk;
+
 qsizetype textStreamLines(const QString &path)
 {
     QFile file(path);
@@ -37,7 +39,7 @@ qsizetype textStreamLines(const QString &path)
 
 qsizetype sourceReaderLines(const QString &path)
 {
-    passbake::SourceLineReader reader(path);
+    passbake::SourceLineReader reader(disk.open(path));
     QStringView line;
     qsizetype count = 0;
     while (reader.readLine(line))
@@ -59,7 +61,7 @@ void registerScan(const std::string &name, const QString &path, Scan scan)
 passbake::ComponentSourceFacts componentFacts(const QString &path)
 {
     passbake::ComponentSourceFacts facts;
-    if (!passbake::scanComponentSource(path, facts))
+    if (!passbake::scanComponentSource(disk, path, facts))
         std::abort();
     return facts;
 }
@@ -67,7 +69,7 @@ passbake::ComponentSourceFacts componentFacts(const QString &path)
 passbake::LegacyPresetFacts legacyFacts(const QString &path)
 {
     passbake::LegacyPresetFacts facts;
-    if (!passbake::readLegacyPresetFile(path, facts))
+    if (!passbake::readLegacyPresetFile(disk, path, facts))
         std::abort();
     return facts;
 }

@@ -1,8 +1,6 @@
 #include "FuzzSupport.h"
 
-#include <QFile>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,15 +21,9 @@ qsizetype unitSize(QStringConverter::Encoding encoding)
     }
 }
 
-QString writeScratchFile(const std::uint8_t *data, std::size_t size)
+QByteArray inputBytes(const std::uint8_t *data, std::size_t size)
 {
-    static QTemporaryDir directory;
-    static const QString path = directory.filePath(QStringLiteral("input"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size)) != static_cast<qint64>(size))
-        fail("the scratch file can be written", path);
-    return path;
+    return QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
 }
 
 QStringList referenceLines(const std::uint8_t *data, std::size_t size)

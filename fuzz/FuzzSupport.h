@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringConverter>
 #include <QStringList>
@@ -9,9 +10,11 @@
 
 namespace fuzzsupport {
 
-// The scanners read files, so every input goes through one scratch file,
-// rewritten per input. Returns its path.
-QString writeScratchFile(const std::uint8_t *data, std::size_t size);
+// Where a scanner target's input stands in its in-memory tree.
+inline constexpr QLatin1String kInputPath("input");
+
+// The input's bytes.
+QByteArray inputBytes(const std::uint8_t *data, std::size_t size);
 
 // The bytes of one code unit of the encoding.
 qsizetype unitSize(QStringConverter::Encoding encoding);

@@ -1,6 +1,7 @@
 // Fuzzes the legacy .glslp reader against a plain reading of the same bytes
 // and against invariants that hold for any input.
 #include "FuzzSupport.h"
+#include "SourceReference.h"
 
 #include "LegacyPresetFile.h"
 
@@ -11,18 +12,6 @@
 using namespace fuzzsupport;
 
 namespace {
-
-bool isPatternSpace(QChar c)
-{
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
-}
-
-qsizetype skipSpace(const QString &line, qsizetype i)
-{
-    while (i < line.size() && isPatternSpace(line.at(i)))
-        ++i;
-    return i;
-}
 
 // "^\s*(\w+)\s*=\s*"([^"]*)"": the key and the quoted value.
 bool valueLine(const QString &line, QString &key, QString &value)
@@ -78,11 +67,15 @@ QMap<QString, float> valuesReference(const QStringList &lines)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString path = writeScratchFile(data, size);
+    passbake::MemorySourceFiles files;
+    files.addFile(kInputPath, inputBytes(data, size));
     const QStringList lines = referenceLines(data, size);
     passbake::LegacyPresetFacts facts;
-    if (!passbake::readLegacyPresetFile(path, facts))
-        fail("the reader reads the scratch file to its end", path);
+    if (!passbake::readLegacyPresetFile(files, kInputPath, facts))
+        fail("the reader reads the input to its end");
+    if (facts.parameterListLine > 0
+        && parameterListReference(QStringList{lines.value(facts.parameterListLine - 1)}) != facts.parameterList)
+        fail("the parameters list stands on the line recorded for it", QString::number(facts.parameterListLine));
 
     if (facts.parameterList != parameterListReference(lines))
         fail("the parameters list matches the plain reading", facts.parameterList.join(u'|'));

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "SourceFiles.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -22,6 +24,12 @@ RunResult runPassbake(const QStringList &arguments, const QString &workingDirect
     result.standardOutput = process.readAllStandardOutput();
     result.standardError = process.readAllStandardError();
     return result;
+}
+
+passbake::SourceFiles &disk()
+{
+    static passbake::DiskSourceFiles files;
+    return files;
 }
 
 QString sampleShadersDir()

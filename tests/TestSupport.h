@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace passbake {
+class SourceFiles;
+}
+
 namespace testsupport {
 
 struct RunResult {
@@ -15,6 +19,9 @@ struct RunResult {
 
 // Runs the built passbake binary with the arguments and waits for it to end.
 RunResult runPassbake(const QStringList &arguments, const QString &workingDirectory = QString());
+
+// The disk, as the tool reads its sources.
+passbake::SourceFiles &disk();
 
 // The bundled sample shader tree in the source checkout.
 QString sampleShadersDir();

@@ -33,7 +33,7 @@ private:
     {
         QStringList lines;
         CommentStripper stripper;
-        forEachSourceLine(path, [&](QStringView line) {
+        forEachSourceLine(testsupport::disk(), path, [&](QStringView line) {
             const QStringView code = stripper.code(line);
             if (!code.isEmpty())
                 lines.append(code.toString());
@@ -216,7 +216,7 @@ void TestComponentSourceScan::directives()
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, params);
     ComponentSourceFacts facts;
-    QVERIFY(scanComponentSource(writeSource(content), facts));
+    QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
     QCOMPARE(facts.aliasInputs, inputs);
     QCOMPARE(facts.parameterIds, params);
 }
@@ -255,7 +255,7 @@ void TestComponentSourceScan::slotIndices()
     QFETCH(QByteArray, content);
     QFETCH(QList<int>, expected);
     ComponentSourceFacts facts;
-    QVERIFY(scanComponentSource(writeSource(content), facts));
+    QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
     QCOMPARE(sorted(facts.slotIndices), expected);
 }
 
@@ -292,7 +292,7 @@ void TestComponentSourceScan::memberReads()
     QFETCH(bool, usesFrameCount);
     QFETCH(bool, readsHdr);
     ComponentSourceFacts facts;
-    QVERIFY(scanComponentSource(writeSource(content), facts));
+    QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
     QCOMPARE(facts.usesFrameCount, usesFrameCount);
     QCOMPARE(facts.readsHdrOutputActive, readsHdr);
 }
@@ -357,7 +357,7 @@ void TestComponentSourceScan::allFacts()
     QFETCH(bool, usesFrameCount);
     QFETCH(bool, readsHdr);
     ComponentSourceFacts facts;
-    QVERIFY(scanComponentSource(writeSource(content), facts));
+    QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
     QCOMPARE(facts.aliasInputs, inputs);
     QCOMPARE(facts.parameterIds, params);
     QCOMPARE(sorted(facts.slotIndices), slotIndices);
@@ -392,7 +392,7 @@ void TestComponentSourceScan::unreadable()
     facts.slotIndices = {1};
     facts.usesFrameCount = facts.readsHdrOutputActive = true;
     facts.firstSlotReads.insert(1, {1, 1});
-    QCOMPARE(scanComponentSource(path, facts), readToTheEnd);
+    QCOMPARE(scanComponentSource(testsupport::disk(), path, facts), readToTheEnd);
     QCOMPARE(facts.aliasInputs, QStringList());
     QCOMPARE(facts.parameterIds, QStringList());
     QVERIFY(facts.slotIndices.isEmpty());

@@ -26,7 +26,7 @@ QStringList runInputs(const QString &shadersDir)
 {
     passbake::RunRecord run;
     QList<passbake::Diagnostic> failures;
-    if (!passbake::gatherAllPresets(shadersDir, passbake::FailurePolicy::StopAtFirst, run, failures))
+    if (!passbake::gatherAllPresets(testsupport::disk(), shadersDir, passbake::FailurePolicy::StopAtFirst, run, failures))
         qWarning("%s", qPrintable(passbake::plainForm(failures.first())));
     return passbake::depfileInputs(run.inputs, shadersDir);
 }

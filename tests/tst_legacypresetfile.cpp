@@ -29,7 +29,7 @@ private:
     static LegacyPresetFacts read(const QString &path, bool &readToTheEnd)
     {
         LegacyPresetFacts facts;
-        readToTheEnd = readLegacyPresetFile(path, facts);
+        readToTheEnd = readLegacyPresetFile(testsupport::disk(), path, facts);
         return facts;
     }
 
@@ -214,7 +214,7 @@ void TestLegacyPresetFile::unreadable()
         QVERIFY(QDir().mkpath(path));
     // Facts left from an earlier read are gone.
     LegacyPresetFacts facts{{QStringLiteral("a")}, {{QStringLiteral("a"), 1.0f}}};
-    QCOMPARE(readLegacyPresetFile(path, facts), readToTheEnd);
+    QCOMPARE(readLegacyPresetFile(testsupport::disk(), path, facts), readToTheEnd);
     QCOMPARE(facts.parameterList, QStringList());
     QCOMPARE(describe(facts.valueOverrides), QString());
 }

@@ -314,7 +314,7 @@ void ManifestWriterTest::stockPresetFromCatalogue()
     EmittedPreset emitted;
     passbake::Diagnostic error;
     QStringList notices;
-    passbake::SourceCache sources;
+    passbake::SourceCache sources(testsupport::disk());
     QVERIFY(passbake::gatherPreset(shaders.path(), decl, sources, emitted, notices, &error));
     QVERIFY(error.isEmpty());
     QCOMPARE(notices, QStringList()); // "glsl" preset: no legacy file, so no retired notice

@@ -417,7 +417,7 @@ struct CompileResult {
 CompileResult compile(const QString &shadersDir, const PresetDecl &preset, VulkanRenderGraph &graph)
 {
     CompileResult result;
-    passbake::SourceCache sources;
+    passbake::SourceCache sources(testsupport::disk());
     passbake::Diagnostic error;
     result.ok = passbake::compilePreset(shadersDir, preset, sources, graph, &error);
     if (!error.isEmpty())

@@ -171,7 +171,7 @@ void TestPresetParameters::collect()
     stale.id = QStringLiteral("stale_id");
     QList<PresetParamMeta> params{stale, stale};
 
-    passbake::SourceCache sources;
+    passbake::SourceCache sources(testsupport::disk());
     QStringList notices;
     passbake::Diagnostic error;
     const bool ok = passbake::collectPresetParameters(shaders.path(), *preset, sources, params, notices, &error);

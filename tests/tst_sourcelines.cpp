@@ -29,7 +29,7 @@ private:
     static QStringList readerLines(const QString &path, bool &readToTheEnd)
     {
         QStringList lines;
-        readToTheEnd = forEachSourceLine(path, [&](QStringView line) { lines.append(line.toString()); });
+        readToTheEnd = forEachSourceLine(testsupport::disk(), path, [&](QStringView line) { lines.append(line.toString()); });
         return lines;
     }
 
@@ -241,7 +241,7 @@ void TestSourceLines::failedRead()
     else if (kind == QLatin1String("directory"))
         QVERIFY(QDir().mkpath(path));
 
-    SourceLineReader reader(path);
+    SourceLineReader reader(testsupport::disk().open(path));
     QStringView line;
     QVERIFY(!reader.readLine(line));
     QCOMPARE(reader.failed(), !readToTheEnd);

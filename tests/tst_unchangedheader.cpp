@@ -67,7 +67,7 @@ void UnchangedHeaderTest::initTestCase()
 {
     passbake::RunRecord run;
     QList<passbake::Diagnostic> failures;
-    QVERIFY(passbake::gatherAllPresets(testsupport::sampleShadersDir(), passbake::FailurePolicy::StopAtFirst, run,
+    QVERIFY(passbake::gatherAllPresets(testsupport::disk(), testsupport::sampleShadersDir(), passbake::FailurePolicy::StopAtFirst, run,
                                        failures));
     m_presets = run.presets;
 }

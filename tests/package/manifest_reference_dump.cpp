@@ -32,9 +32,10 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3)
         return 2;
+    passbake::DiskSourceFiles disk;
     passbake::RunRecord run;
     QList<passbake::Diagnostic> failures;
-    if (!passbake::gatherAllPresets(arguments.at(1), passbake::FailurePolicy::StopAtFirst, run, failures))
+    if (!passbake::gatherAllPresets(disk, arguments.at(1), passbake::FailurePolicy::StopAtFirst, run, failures))
         return 1;
     QList<LoadedPreset> presets;
     for (const passbake::EmittedPreset &preset : run.presets)

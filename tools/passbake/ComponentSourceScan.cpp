@@ -281,12 +281,12 @@ qsizetype CommentStripper::lineOffset(qsizetype offset) const
     return run->lineStart + offset - run->codeStart;
 }
 
-bool scanComponentSource(const QString &path, ComponentSourceFacts &facts)
+bool scanComponentSource(SourceFiles &files, const QString &path, ComponentSourceFacts &facts)
 {
     facts = ComponentSourceFacts();
     CommentStripper stripper;
     int lineNumber = 0;
-    return forEachSourceLine(path, [&](QStringView line) {
+    return forEachSourceLine(files, path, [&](QStringView line) {
         ++lineNumber;
         addDirectiveNames(line, lineNumber, facts);
         const auto positionOf = [&](qsizetype codeOffset) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Diagnostic.h"
+#include "SourceFiles.h"
 
 #include <QHash>
 #include <QList>
@@ -80,6 +81,6 @@ struct ComponentSourceFacts {
 
 // The facts of the file at path, from a single read of it. False when the
 // file could not be read to its end: facts then hold what was read before.
-bool scanComponentSource(const QString &path, ComponentSourceFacts &facts);
+bool scanComponentSource(SourceFiles &files, const QString &path, ComponentSourceFacts &facts);
 
 } // namespace passbake

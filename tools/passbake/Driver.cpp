@@ -4,7 +4,6 @@
 #include "PresetCompiler.h"
 #include "PresetParameters.h"
 
-#include <QFileInfo>
 
 namespace passbake {
 
@@ -39,12 +38,12 @@ bool survivesConversion(const QByteArray &bytes, QString &converted)
     return converted.toLocal8Bit() == bytes;
 }
 
-bool checkShadersDirectory(const QString &shadersDir, Diagnostic *error)
+bool checkShadersDirectory(SourceFiles &files, const QString &shadersDir, Diagnostic *error)
 {
-    const QFileInfo info(shadersDir);
-    if (info.isDir())
+    const SourceFileStatus status = files.status(shadersDir);
+    if (status.directory)
         return true;
-    const char *problem = info.exists() ? "is not a directory" : "does not exist";
+    const char *problem = status.exists ? "is not a directory" : "does not exist";
     *error = diagnostic(QString::asprintf("shaders directory '%s' %s", qUtf8Printable(shadersDir), problem),
                         shadersDir);
     return false;
@@ -115,18 +114,18 @@ bool gatherPreset(const QString &shadersDir, const FirstPartyPresetSource::Prese
         && collectPresetParameters(shadersDir, preset, sources, emitted.presetParams, notices, error);
 }
 
-bool gatherAllPresets(const QString &shadersDir, FailurePolicy policy, RunRecord &run,
+bool gatherAllPresets(SourceFiles &files, const QString &shadersDir, FailurePolicy policy, RunRecord &run,
                       QList<Diagnostic> &failures)
 {
     run = RunRecord();
     failures.clear();
     Diagnostic failure;
-    if (!checkShadersDirectory(shadersDir, &failure)) {
+    if (!checkShadersDirectory(files, shadersDir, &failure)) {
         failures.append(failure);
         return false;
     }
     // One cache for the run: the sources do not change while it lasts.
-    SourceCache sources;
+    SourceCache sources(files);
     for (const FirstPartyPresetSource::PresetDecl &preset : FirstPartyPresetSource::kPresets) {
         EmittedPreset record;
         if (gatherPreset(shadersDir, preset, sources, record, run.notices, &failure)) {

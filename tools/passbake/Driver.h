@@ -66,7 +66,7 @@ enum class FailurePolicy {
 // Checks the shaders directory, then gathers every catalogue preset in table
 // order; false with the failures, in table order, when any preset failed. The
 // notices and inputs of what was gathered stay in the record.
-bool gatherAllPresets(const QString &shadersDir, FailurePolicy policy, RunRecord &run,
+bool gatherAllPresets(SourceFiles &files, const QString &shadersDir, FailurePolicy policy, RunRecord &run,
                       QList<Diagnostic> &failures);
 
 } // namespace passbake

@@ -80,11 +80,11 @@ QString legacyPresetPath(const QString &shadersDir, const QString &presetName)
     return QDir(shadersDir).filePath(QStringLiteral("%1.glslp").arg(presetName));
 }
 
-bool readLegacyPresetFile(const QString &path, LegacyPresetFacts &facts)
+bool readLegacyPresetFile(SourceFiles &files, const QString &path, LegacyPresetFacts &facts)
 {
     facts = LegacyPresetFacts();
     int lineNumber = 0;
-    return forEachSourceLine(path, [&](QStringView line) {
+    return forEachSourceLine(files, path, [&](QStringView line) {
         ++lineNumber;
         addValueOverride(line, facts.valueOverrides);
         // Only the first parameters line counts.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SourceFiles.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -22,6 +24,6 @@ struct LegacyPresetFacts {
 
 // Both facts from a single read of the file. False when the file could not be
 // read to its end: facts then hold what was read before.
-bool readLegacyPresetFile(const QString &path, LegacyPresetFacts &facts);
+bool readLegacyPresetFile(SourceFiles &files, const QString &path, LegacyPresetFacts &facts);
 
 } // namespace passbake

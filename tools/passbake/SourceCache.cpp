@@ -1,7 +1,5 @@
 #include "SourceCache.h"
 
-#include <QFileInfo>
-
 namespace passbake {
 
 namespace {
@@ -10,12 +8,12 @@ namespace {
 // so it is not retried either.
 template <typename Facts, typename Reader>
 const Facts *cachedFacts(std::unordered_map<QString, std::unique_ptr<Facts>> &cache, const QString &path,
-                         Reader read, SourceCache &sources)
+                         Reader read, SourceFiles &files, SourceCache &sources)
 {
     auto found = cache.find(path);
     if (found == cache.end()) {
         auto facts = std::make_unique<Facts>();
-        if (!read(path, *facts))
+        if (!read(files, path, *facts))
             facts.reset();
         else
             sources.recordInput(path);
@@ -29,25 +27,19 @@ const Facts *cachedFacts(std::unordered_map<QString, std::unique_ptr<Facts>> &ca
 const SourceFileStatus &SourceCache::status(const QString &path)
 {
     auto found = m_status.find(path);
-    if (found == m_status.end()) {
-        // One stat answers the first two questions and lstat the third;
-        // readability costs one more call, only for a regular file.
-        const QFileInfo info(path);
-        const bool exists = info.exists();
-        const SourceFileStatus status{exists, exists || info.isSymLink(), info.isFile() && info.isReadable()};
-        found = m_status.emplace(path, status).first;
-    }
+    if (found == m_status.end())
+        found = m_status.emplace(path, m_files.status(path)).first;
     return found->second;
 }
 
 const ComponentSourceFacts *SourceCache::componentFacts(const QString &path)
 {
-    return cachedFacts(m_componentFacts, path, scanComponentSource, *this);
+    return cachedFacts(m_componentFacts, path, scanComponentSource, m_files, *this);
 }
 
 const LegacyPresetFacts *SourceCache::legacyFacts(const QString &path)
 {
-    return cachedFacts(m_legacyFacts, path, readLegacyPresetFile, *this);
+    return cachedFacts(m_legacyFacts, path, readLegacyPresetFile, m_files, *this);
 }
 
 void SourceCache::recordInput(const QString &path)

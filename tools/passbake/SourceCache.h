@@ -2,6 +2,7 @@
 
 #include "ComponentSourceScan.h"
 #include "LegacyPresetFile.h"
+#include "SourceFiles.h"
 
 #include <QSet>
 #include <QString>
@@ -12,12 +13,6 @@
 
 namespace passbake {
 
-// What the file system says about one source path.
-struct SourceFileStatus {
-    bool exists = false;       // as QFile::exists, so a dangling link does not
-    bool present = false;      // something stands at the path, a dangling or looping link included
-    bool readableFile = false; // a regular file, or a link to one, that may be read
-};
 
 // Every source a run asks about, each read at most once. Most components serve
 // several passes and presets, and each of those would otherwise read the file
@@ -26,6 +21,8 @@ struct SourceFileStatus {
 // existence decided a pass, in the order first seen.
 class SourceCache {
 public:
+    explicit SourceCache(SourceFiles &files) : m_files(files) {}
+
     // Asks the file system on the first request for path. The reference stays
     // valid as long as the cache does.
     const SourceFileStatus &status(const QString &path);
@@ -44,6 +41,7 @@ public:
     const QStringList &inputs() const { return m_inputs; }
 
 private:
+    SourceFiles &m_files;
     std::unordered_map<QString, SourceFileStatus> m_status;
     std::unordered_map<QString, std::unique_ptr<ComponentSourceFacts>> m_componentFacts;
     std::unordered_map<QString, std::unique_ptr<LegacyPresetFacts>> m_legacyFacts;

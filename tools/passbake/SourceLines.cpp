@@ -8,6 +8,8 @@ namespace passbake {
 namespace {
 
 constexpr qsizetype kBlockSize = 64 * 1024;
+// Room for a cut-off character carried over and the bytes after it.
+constexpr qsizetype kSmallestBlock = 16;
 constexpr QStringDecoder::Flags kBlockFlags = QStringDecoder::Flag::Stateless;
 
 // Where the bytes end once a UTF-8 sequence cut off by the end is left out,
@@ -73,14 +75,17 @@ qsizetype endOfFinalCharacters(QStringConverter::Encoding encoding, qsizetype si
 
 } // namespace
 
-SourceLineReader::SourceLineReader(const QString &path)
-    : m_file(path)
+SourceLineReader::SourceLineReader(std::unique_ptr<SourceFileReader> file)
+    : m_file(std::move(file))
 {
-    // Blocks are read straight into m_block; QFile's own buffer would only copy them once more.
-    if (m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        m_block.resize(kBlockSize);
-    else
+    if (!m_file) {
         m_failed = true;
+        return;
+    }
+    // A file known to be small needs no more room than it holds; the read
+    // after it, which finds the end, reads nothing.
+    const qint64 size = m_file->knownSize();
+    m_block.resize(size >= 0 ? qBound<qint64>(kSmallestBlock, size, kBlockSize) : kBlockSize);
 }
 
 // As QTextStream does, from the first bytes read: a byte-order mark of
@@ -97,9 +102,9 @@ void SourceLineReader::chooseEncoding(qsizetype available)
 
 bool SourceLineReader::fillBuffer()
 {
-    if (!m_file.isOpen())
+    if (!m_file)
         return false;
-    const qint64 count = m_file.read(m_block.data() + m_carried, m_block.size() - m_carried);
+    const qint64 count = m_file->read(m_block.data() + m_carried, m_block.size() - m_carried);
     if (count < 0) {
         m_failed = true;
         return false;

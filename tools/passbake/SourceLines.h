@@ -1,10 +1,13 @@
 #pragma once
 
+#include "SourceFiles.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringView>
+
+#include <memory>
 
 namespace passbake {
 
@@ -16,7 +19,8 @@ namespace passbake {
 // file is read in blocks, so a huge file is never held whole.
 class SourceLineReader {
 public:
-    explicit SourceLineReader(const QString &path);
+    // Reads nothing, and has failed, when file is null.
+    explicit SourceLineReader(std::unique_ptr<SourceFileReader> file);
     SourceLineReader(const SourceLineReader &) = delete;
     SourceLineReader &operator=(const SourceLineReader &) = delete;
 
@@ -52,7 +56,7 @@ private:
         qsizetype m_searchedTo = 0;
     };
 
-    QFile m_file;
+    std::unique_ptr<SourceFileReader> m_file;
     QStringConverter::Encoding m_encoding = QStringConverter::Utf8;
     QStringDecoder m_decoder;
     QByteArray m_block;
@@ -70,9 +74,9 @@ private:
 // Calls onLine for every line of the file. The view handed to onLine is valid
 // only during the call. False when the file could not be read to its end.
 template <typename LineHandler>
-bool forEachSourceLine(const QString &path, LineHandler onLine)
+bool forEachSourceLine(SourceFiles &files, const QString &path, LineHandler onLine)
 {
-    SourceLineReader reader(path);
+    SourceLineReader reader(files.open(path));
     QStringView line;
     while (reader.readLine(line))
         onLine(line);

@@ -71,7 +71,8 @@ int main(int argc, char *argv[])
         : passbake::FailurePolicy::StopAtFirst;
     passbake::RunRecord run;
     QList<passbake::Diagnostic> failures;
-    const bool gathered = passbake::gatherAllPresets(commandLine.shadersDir, policy, run, failures);
+    passbake::DiskSourceFiles disk;
+    const bool gathered = passbake::gatherAllPresets(disk, commandLine.shadersDir, policy, run, failures);
     for (const QString &notice : run.notices)
         printLine(stdout, notice);
     // The header may be standard output itself: the notices come before it.

@@ -1,0 +1,168 @@
+#include "SourceReference.h"
+
+#include "FuzzSupport.h"
+
+#include <QStringView>
+
+namespace fuzzsupport {
+
+namespace {
+
+bool isWordChar(QChar c)
+{
+    const char16_t unit = c.unicode();
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9')
+        || unit == u'_';
+}
+
+bool takeLiteral(const QString &line, qsizetype &i, QLatin1String literal)
+{
+    if (QStringView(line).mid(i).startsWith(literal)) {
+        i += literal.size();
+        return true;
+    }
+    return false;
+}
+
+// "^\s*//!\s*KEYWORD\s+(\w+)\s*$"
+bool directiveName(const QString &line, QLatin1String keyword, QString &name)
+{
+    qsizetype i = skipSpace(line, 0);
+    if (!takeLiteral(line, i, QLatin1String("//!")))
+        return false;
+    i = skipSpace(line, i);
+    if (!takeLiteral(line, i, keyword) || i >= line.size() || !isPatternSpace(line.at(i)))
+        return false;
+    i = skipSpace(line, i);
+    const qsizetype start = i;
+    while (i < line.size() && isWordChar(line.at(i)))
+        ++i;
+    if (i == start || skipSpace(line, i) != line.size())
+        return false;
+    name = line.mid(start, i - start);
+    return true;
+}
+
+// Where "\bpc\s*\.\s*" ends when it starts at position p, or -1.
+qsizetype afterPcDot(const QString &line, qsizetype p)
+{
+    if (line.at(p) != u'p' || (p > 0 && isWordChar(line.at(p - 1)))
+        || !QStringView(line).mid(p).startsWith(QLatin1String("pc")))
+        return -1;
+    qsizetype i = skipSpace(line, p + 2);
+    if (i >= line.size() || line.at(i) != u'.')
+        return -1;
+    return skipSpace(line, i + 1);
+}
+
+} // namespace
+
+bool isPatternSpace(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+qsizetype skipSpace(const QString &line, qsizetype i)
+{
+    while (i < line.size() && isPatternSpace(line.at(i)))
+        ++i;
+    return i;
+}
+
+QStringList strippedReference(const QStringList &lines)
+{
+    QStringList stripped;
+    bool inBlock = false;
+    for (const QString &line : lines) {
+        qsizetype i = 0;
+        if (inBlock) {
+            const qsizetype close = line.indexOf(QLatin1String("*/"));
+            if (close < 0)
+                continue;
+            i = close + 2;
+            inBlock = false;
+        }
+        QString code;
+        while (i < line.size()) {
+            const QChar next = i + 1 < line.size() ? line.at(i + 1) : QChar();
+            if (line.at(i) == u'/' && next == u'/')
+                break;
+            if (line.at(i) == u'/' && next == u'*') {
+                const qsizetype close = i + 2 < line.size() ? line.indexOf(QLatin1String("*/"), i + 2) : -1;
+                if (close < 0) {
+                    inBlock = true;
+                    break;
+                }
+                i = close + 2;
+                continue;
+            }
+            code.append(line.at(i++));
+        }
+        if (!code.trimmed().isEmpty())
+            stripped.append(code);
+    }
+    return stripped;
+}
+
+QStringList directiveReference(const QStringList &lines, QLatin1String keyword)
+{
+    QStringList names;
+    QString name;
+    for (const QString &line : lines) {
+        if (directiveName(line, keyword, name) && !names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
+bool readsMember(const QStringList &stripped, const QStringList &members)
+{
+    for (const QString &line : stripped) {
+        for (qsizetype p = 0; p < line.size(); ++p) {
+            const qsizetype i = afterPcDot(line, p);
+            if (i < 0)
+                continue;
+            for (const QString &member : members) {
+                const qsizetype end = i + member.size();
+                if (QStringView(line).mid(i).startsWith(member) && (end == line.size() || !isWordChar(line.at(end))))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+QSet<int> slotReference(const QStringList &stripped)
+{
+    QSet<int> indices;
+    for (const QString &line : stripped) {
+        qsizetype p = 0;
+        while (p < line.size()) {
+            qsizetype i = afterPcDot(line, p);
+            if (i < 0 || !takeLiteral(line, i, QLatin1String("params"))) {
+                ++p;
+                continue;
+            }
+            i = skipSpace(line, i);
+            if (!takeLiteral(line, i, QLatin1String("["))) {
+                ++p;
+                continue;
+            }
+            i = skipSpace(line, i);
+            const qsizetype start = i;
+            while (i < line.size() && line.at(i) >= u'0' && line.at(i) <= u'9')
+                ++i;
+            const qsizetype digitsEnd = i;
+            i = skipSpace(line, i);
+            if (digitsEnd == start || !takeLiteral(line, i, QLatin1String("]"))) {
+                ++p;
+                continue;
+            }
+            indices.insert(QStringView(line).mid(start, digitsEnd - start).toInt());
+            p = i;
+        }
+    }
+    return indices;
+}
+
+} // namespace fuzzsupport

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// A plain character-by-character reading of a component source, written
+// apart from the tool's scanner so the fuzz targets can check one against the
+// other: comment stripping, the two directives and the pc. member reads.
+namespace fuzzsupport {
+
+// The ASCII white space of the patterns' "\s".
+bool isPatternSpace(QChar c);
+
+// The position of the first character at or after i that is no pattern space.
+qsizetype skipSpace(const QString &line, qsizetype i);
+
+// The code of each line with comments left out; lines left blank are dropped.
+QStringList strippedReference(const QStringList &lines);
+
+// The names of "^\s*//!\s*KEYWORD\s+(\w+)\s*$" lines, first occurrence order, no repeats.
+QStringList directiveReference(const QStringList &lines, QLatin1String keyword);
+
+// True when some stripped line reads "\bpc\s*\.\s*MEMBER\b" for one of the members.
+bool readsMember(const QStringList &stripped, const QStringList &members);
+
+// Every non-overlapping "\bpc\s*\.\s*params\s*\[\s*(\d+)\s*\]", left to right.
+QSet<int> slotReference(const QStringList &stripped);
+
+} // namespace fuzzsupport

@@ -1,0 +1,94 @@
+#include "SourceFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace passbake {
+
+namespace {
+
+class DiskFileReader final : public SourceFileReader {
+public:
+    explicit DiskFileReader(const QString &path) : m_file(path) {}
+
+    // Blocks go straight into the caller's buffer; QFile's own would only copy them once more.
+    bool open() { return m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    qint64 read(char *data, qint64 maxSize) override { return m_file.read(data, maxSize); }
+
+private:
+    QFile m_file;
+};
+
+class MemoryFileReader final : public SourceFileReader {
+public:
+    MemoryFileReader(const QByteArray &bytes, qint64 largestRead) : m_bytes(bytes), m_largestRead(largestRead) {}
+
+    qint64 read(char *data, qint64 maxSize) override
+    {
+        const qint64 count = qMin(qMin(maxSize, m_largestRead), qint64(m_bytes.size()) - m_position);
+        std::memcpy(data, m_bytes.constData() + m_position, static_cast<std::size_t>(count));
+        m_position += count;
+        return count;
+    }
+
+    qint64 knownSize() const override { return m_bytes.size(); }
+
+private:
+    const QByteArray m_bytes;
+    const qint64 m_largestRead;
+    qint64 m_position = 0;
+};
+
+} // namespace
+
+SourceFileStatus DiskSourceFiles::status(const QString &path)
+{
+    // One stat answers all but two questions: whether a link stands there, for
+    // a path that does not exist, and whether a regular file may be read.
+    const QFileInfo info(path);
+    const bool exists = info.exists();
+    return SourceFileStatus{exists, exists || info.isSymLink(), info.isFile() && info.isReadable(), info.isDir()};
+}
+
+std::unique_ptr<SourceFileReader> DiskSourceFiles::open(const QString &path)
+{
+    auto reader = std::make_unique<DiskFileReader>(path);
+    if (!reader->open())
+        return nullptr;
+    return reader;
+}
+
+void MemorySourceFiles::addFile(const QString &path, const QByteArray &bytes)
+{
+    m_files.insert(path, bytes);
+    m_status.insert(path, SourceFileStatus{true, true, true, false});
+}
+
+void MemorySourceFiles::addDirectory(const QString &path)
+{
+    m_files.remove(path);
+    m_status.insert(path, SourceFileStatus{true, true, false, true});
+}
+
+void MemorySourceFiles::addUnreadable(const QString &path)
+{
+    m_files.remove(path);
+    m_status.insert(path, SourceFileStatus{false, true, false, false});
+}
+
+SourceFileStatus MemorySourceFiles::status(const QString &path)
+{
+    return m_status.value(path);
+}
+
+std::unique_ptr<SourceFileReader> MemorySourceFiles::open(const QString &path)
+{
+    const auto found = m_files.constFind(path);
+    if (found == m_files.constEnd())
+        return nullptr;
+    return std::make_unique<MemoryFileReader>(found.value(), m_largestRead);
+}
+
+} // namespace passbake
