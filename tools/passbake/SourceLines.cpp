@@ -117,8 +117,8 @@ bool SourceLineReader::fillBuffer()
     const qsizetype decoded = count > 0 ? endOfWholeCharacters(m_encoding, m_block.constData(), available)
                                         : endOfFinalCharacters(m_encoding, available);
     m_buffer.remove(0, m_position);
-    m_lineFeeds.shift(m_position);
-    m_carriageReturns.shift(m_position);
+    m_lineFeeds.dropFirst(m_position);
+    m_carriageReturns.dropFirst(m_position);
     m_position = 0;
     // Decoded in place at the end of the buffer, with no temporary string between.
     const qsizetype kept = m_buffer.size();
@@ -150,7 +150,7 @@ qsizetype SourceLineReader::UnitFinder::next(QStringView text, qsizetype from)
     return m_found;
 }
 
-void SourceLineReader::UnitFinder::shift(qsizetype removed)
+void SourceLineReader::UnitFinder::dropFirst(qsizetype removed)
 {
     m_found = m_found >= removed ? m_found - removed : -1;
     m_searchedTo = qMax<qsizetype>(m_searchedTo - removed, 0);

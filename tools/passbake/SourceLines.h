@@ -48,7 +48,7 @@ private:
         // The first position at or after from that holds the unit, or -1.
         qsizetype next(QStringView text, qsizetype from);
         // The text's first removed units are gone.
-        void shift(qsizetype removed);
+        void dropFirst(qsizetype removed);
 
     private:
         char16_t m_unit;
