@@ -20,7 +20,7 @@ cmake --build build/fuzz --target "${targets[@]/#/fuzz_}"
 for target in "${targets[@]}"; do
   corpus="build/fuzz/corpus/$target"
   mkdir -p "$corpus"
-  cp -n "fuzz/corpus/$target"/* "$corpus/"
+  cp "fuzz/corpus/$target"/* "$corpus/"
   dictionary=()
   [ -f "fuzz/$target.dict" ] && dictionary=(-dict="fuzz/$target.dict")
   echo "fuzz_$target: $seconds s"
