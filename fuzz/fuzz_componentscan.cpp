@@ -15,25 +15,21 @@ using namespace fuzzsupport;
 
 namespace {
 
-QStringList readerLines(passbake::SourceFiles &files)
+// The lines the reader hands out, and the code the comment stripper leaves of
+// them, from one read.
+QStringList readerLines(passbake::SourceFiles &files, QStringList *stripped = nullptr)
 {
     QStringList lines;
-    if (!passbake::forEachSourceLine(files, kInputPath, [&](QStringView line) { lines.append(line.toString()); }))
+    passbake::CommentStripper stripper;
+    const bool read = passbake::forEachSourceLine(files, kInputPath, [&](QStringView line) {
+        lines.append(line.toString());
+        const QStringView code = stripped ? stripper.code(line) : QStringView();
+        if (!code.isEmpty())
+            stripped->append(code.toString());
+    });
+    if (!read)
         fail("the input is read to its end");
     return lines;
-}
-
-// The code the scan reads member reads in, line by line.
-QStringList strippedLines(passbake::SourceFiles &files)
-{
-    QStringList stripped;
-    passbake::CommentStripper stripper;
-    passbake::forEachSourceLine(files, kInputPath, [&](QStringView line) {
-        const QStringView code = stripper.code(line);
-        if (!code.isEmpty())
-            stripped.append(code.toString());
-    });
-    return stripped;
 }
 
 void checkStripped(const QStringList &stripped, const QStringList &lines)
@@ -125,9 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     passbake::MemorySourceFiles files;
     files.addFile(kInputPath, bytes);
     const QStringList lines = referenceLines(data, size);
-    if (readerLines(files) != lines)
+    QStringList stripped;
+    if (readerLines(files, &stripped) != lines)
         fail("SourceLineReader splits lines as the plain reading does");
-    const QStringList stripped = strippedLines(files);
     checkStripped(stripped, lines);
     checkFacts(files, lines, stripped);
     checkAcrossReadBoundaries(bytes, lines);
