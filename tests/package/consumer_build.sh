@@ -138,7 +138,7 @@ case $mode in
     [ -s "$log" ] || fail "no compile command for passbake's sources"
     ! grep -q -- '-Werror' "$log" || fail "passbake compiles its code with -Werror in a parent's build"
     "$cmake" -DPASSBAKE_WERROR=ON "$build" >"$log" 2>&1 || fail "configuring with PASSBAKE_WERROR=ON"
-    passbake_compile_commands | grep -q -- '-Werror' || fail "PASSBAKE_WERROR=ON did not add -Werror"
+    passbake_compile_commands | grep -- '-Werror' >/dev/null || fail "PASSBAKE_WERROR=ON did not add -Werror"
     "$cmake" -DPASSBAKE_WERROR=OFF "$build" >"$log" 2>&1 || fail "configuring with PASSBAKE_WERROR=OFF"
     ;;
 esac

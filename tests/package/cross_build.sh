@@ -58,7 +58,7 @@ build_project() { "$cmake" --build "$1" --parallel >"$log" 2>&1; }
 # back as the given dump says.
 check_consumer() {
   local consumer=$1 expected=$2
-  file -b "$consumer" | grep -q 'ELF 64-bit LSB .*ARM aarch64' || fail "the consumer is not an aarch64 program: $(file -b "$consumer")"
+  file -b "$consumer" | grep 'ELF 64-bit LSB .*ARM aarch64' >/dev/null || fail "the consumer is not an aarch64 program: $(file -b "$consumer")"
   qemu-aarch64 "$consumer" >"$work/cross.txt" || fail "the consumer did not load the header under qemu-aarch64"
   diff -u "$expected" "$work/cross.txt" >&2 || fail "the aarch64 consumer read back another manifest"
 }
@@ -161,7 +161,7 @@ CHECK
       fail "configuration passed without a host passbake"
     fi
     [ "$(grep -c '^CMake Error' "$log")" -eq 1 ] || fail "configuration stopped with other than one error"
-    tr -s ' \n' ' ' <"$log" | grep -qF "passbake_generate_manifest: a cross build runs passbake on the build host, and none is known. Set PASSBAKE_HOST_PATH to the prefix passbake is installed in for the host (the one holding share/cmake/passbakeTools), or PASSBAKE_EXECUTABLE to the host's passbake program." \
+    tr -s ' \n' ' ' <"$log" | grep -F "passbake_generate_manifest: a cross build runs passbake on the build host, and none is known. Set PASSBAKE_HOST_PATH to the prefix passbake is installed in for the host (the one holding share/cmake/passbakeTools), or PASSBAKE_EXECUTABLE to the host's passbake program." >/dev/null \
       || fail "the message does not say how to provide a host passbake"
 
     step "a PASSBAKE_HOST_PATH without the tools package says so"
@@ -172,7 +172,7 @@ CHECK
       fail "configuration passed with an empty PASSBAKE_HOST_PATH"
     fi
     [ "$(grep -c '^CMake Error' "$log")" -eq 1 ] || fail "configuration stopped with other than one error"
-    tr -s ' \n' ' ' <"$log" | grep -qF "passbake_generate_manifest: no passbakeTools package of a matching version under PASSBAKE_HOST_PATH '$work/empty'" \
+    tr -s ' \n' ' ' <"$log" | grep -F "passbake_generate_manifest: no passbakeTools package of a matching version under PASSBAKE_HOST_PATH '$work/empty'" >/dev/null \
       || fail "the message does not name the prefix searched"
     ;;
 

@@ -53,7 +53,7 @@ touch_newer_than() {
 # messages, so the comparison joins the log's lines first).
 refused_with() {
   if configure "$1"; then fail "configuration accepted the $1 case"; fi
-  tr -s ' \n' ' ' <"$log" | grep -qF "$2" || fail "the $1 case was not refused with: $2"
+  tr -s ' \n' ' ' <"$log" | grep -F "$2" >/dev/null || fail "the $1 case was not refused with: $2"
 }
 # The frame counter read changes the header; a comment would not.
 change_visibly() { printf 'uint frameNumber() { return pc.frameCount; }\n' >>"$1/vulkan/components/stock.slang"; }
