@@ -11,31 +11,42 @@
 
 #include <QSet>
 
+#include <limits>
+
 using namespace fuzzsupport;
 
 namespace {
 
-// The lines the reader hands out, and the code the comment stripper leaves of
-// them, from one read.
-QStringList readerLines(passbake::SourceFiles &files, QStringList *stripped = nullptr)
+// Reads the input and checks, line by line as the reader hands them out, that
+// its lines are the plain reading's and that the comment stripper leaves of
+// them what the plain reading leaves; the views are compared where they
+// stand, without copying them.
+void checkLinesAndCode(passbake::SourceFiles &files, const QStringList &lines, const QStringList &stripped,
+                       qint64 largestRead)
 {
-    QStringList lines;
+    qsizetype lineCount = 0;
+    qsizetype codeCount = 0;
     passbake::CommentStripper stripper;
     const bool read = passbake::forEachSourceLine(files, kInputPath, [&](QStringView line) {
-        lines.append(line.toString());
-        const QStringView code = stripped ? stripper.code(line) : QStringView();
-        if (!code.isEmpty())
-            stripped->append(code.toString());
+        if (lineCount >= lines.size() || line != lines.at(lineCount))
+            fail("SourceLineReader splits lines as the plain reading does", QString::number(largestRead));
+        ++lineCount;
+        const QStringView code = stripper.code(line);
+        if (code.isEmpty())
+            return;
+        if (codeCount >= stripped.size() || code != stripped.at(codeCount))
+            fail("the comment stripper leaves what the plain reading leaves", code.toString());
+        ++codeCount;
     });
     if (!read)
         fail("the input is read to its end");
-    return lines;
+    if (lineCount != lines.size() || codeCount != stripped.size())
+        fail("the reader and the stripper leave out nothing the plain reading has");
 }
 
-void checkStripped(const QStringList &stripped, const QStringList &lines)
+// What the stripped code, the plain reading's and so the stripper's, never holds.
+void checkStrippedInvariants(const QStringList &stripped)
 {
-    if (stripped != strippedReference(lines))
-        fail("the comment stripper leaves what the plain reading leaves", stripped.join(u'|'));
     for (const QString &code : stripped) {
         if (code.trimmed().isEmpty())
             fail("no stripped line is blank");
@@ -99,18 +110,16 @@ void checkFacts(passbake::SourceFiles &files, const QStringList &lines, const QS
         fail("the HDR flag read matches the plain reading");
 }
 
-// The same bytes served a few at a time, so that the reader's blocks end at
-// every kind of place: inside a "\r\n" pair, a UTF-8 sequence, a code unit or
-// a surrogate pair. The input's last byte chooses how few (at least the four
-// bytes a byte-order mark needs in the first read).
-void checkAcrossReadBoundaries(const QByteArray &bytes, const QStringList &lines)
+// How the reader that hands out the lines gets the bytes: most inputs serve
+// them a few at a time, so that the reader's blocks end at every kind of
+// place (inside a "\r\n" pair, a UTF-8 sequence, a code unit or a surrogate
+// pair), and the rest in one read, as the disk serves a small file. The
+// input's last byte chooses; a read takes at least the four bytes a
+// byte-order mark needs. The scan reads the input in one piece either way.
+qint64 largestReadFor(const QByteArray &bytes)
 {
-    const qint64 largestRead = 4 + (bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes.back()) % 61);
-    passbake::MemorySourceFiles files(largestRead);
-    files.addFile(kInputPath, bytes);
-    if (readerLines(files) != lines)
-        fail("SourceLineReader splits lines across its read boundaries as the plain reading does",
-             QString::number(largestRead));
+    const int choice = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes.back());
+    return choice % 5 == 0 ? std::numeric_limits<qint64>::max() : 4 + choice % 61;
 }
 
 } // namespace
@@ -118,14 +127,15 @@ void checkAcrossReadBoundaries(const QByteArray &bytes, const QStringList &lines
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes = inputBytes(data, size);
-    passbake::MemorySourceFiles files;
-    files.addFile(kInputPath, bytes);
+    const qint64 largestRead = largestReadFor(bytes);
+    passbake::MemorySourceFiles piecewise(largestRead);
+    piecewise.addFile(kInputPath, bytes);
     const QStringList lines = referenceLines(data, size);
-    QStringList stripped;
-    if (readerLines(files, &stripped) != lines)
-        fail("SourceLineReader splits lines as the plain reading does");
-    checkStripped(stripped, lines);
-    checkFacts(files, lines, stripped);
-    checkAcrossReadBoundaries(bytes, lines);
+    const QStringList stripped = strippedReference(lines);
+    checkLinesAndCode(piecewise, lines, stripped, largestRead);
+    checkStrippedInvariants(stripped);
+    passbake::MemorySourceFiles whole;
+    whole.addFile(kInputPath, bytes);
+    checkFacts(whole, lines, stripped);
     return 0;
 }
