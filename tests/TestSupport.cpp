@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QProcess>
+#include <QTest>
 
 namespace testsupport {
 
@@ -70,6 +71,26 @@ bool copyTree(const QString &from, const QString &to)
         }
     }
     return true;
+}
+
+void addUnreadablePathRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("readToTheEnd");
+
+    QTest::newRow("missing file") << QStringLiteral("missing") << false;
+    QTest::newRow("directory") << QStringLiteral("directory") << false;
+    QTest::newRow("empty file") << QStringLiteral("empty") << true;
+}
+
+QString unreadablePath(const QString &dir, const QString &kind)
+{
+    const QString path = QDir(dir).filePath(kind);
+    if (kind == QLatin1String("empty"))
+        return writeFile(path, QByteArray()) ? path : QString();
+    if (kind == QLatin1String("directory"))
+        return QDir().mkpath(path) ? path : QString();
+    return path;
 }
 
 bool writeFile(const QString &path, const QByteArray &content)

@@ -34,6 +34,15 @@ QByteArray retiredNotices(int count);
 // Copies a directory tree; returns false on any failure.
 bool copyTree(const QString &from, const QString &to);
 
+// The columns "kind" and "readToTheEnd" and a row for each kind of path a
+// reader may be given: a missing file and a directory fail, an empty file is
+// read to its end.
+void addUnreadablePathRows();
+
+// The path of that kind under dir, made as the row says; empty when it could
+// not be made.
+QString unreadablePath(const QString &dir, const QString &kind);
+
 // Writes bytes to a file, creating missing parent directories.
 bool writeFile(const QString &path, const QByteArray &content);
 

@@ -369,23 +369,15 @@ void TestComponentSourceScan::allFacts()
 // end. Either way, facts left from an earlier scan are gone.
 void TestComponentSourceScan::unreadable_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("readToTheEnd");
-
-    QTest::newRow("missing file") << QStringLiteral("missing") << false;
-    QTest::newRow("directory") << QStringLiteral("directory") << false;
-    QTest::newRow("empty file") << QStringLiteral("empty") << true;
+    testsupport::addUnreadablePathRows();
 }
 
 void TestComponentSourceScan::unreadable()
 {
     QFETCH(QString, kind);
     QFETCH(bool, readToTheEnd);
-    QString path = m_dir.filePath(kind);
-    if (kind == QLatin1String("empty"))
-        path = writeSource(QByteArray());
-    else if (kind == QLatin1String("directory"))
-        QVERIFY(QDir().mkpath(path));
+    const QString path = testsupport::unreadablePath(m_dir.path(), kind);
+    QVERIFY(!path.isEmpty());
     ComponentSourceFacts facts;
     facts.aliasInputs = {QStringLiteral("A")};
     facts.parameterIds = {QStringLiteral("b")};

@@ -195,23 +195,15 @@ void TestLegacyPresetFile::valueOverrides()
 // A file that cannot be read fails; an empty one is read to its end.
 void TestLegacyPresetFile::unreadable_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("readToTheEnd");
-
-    QTest::newRow("missing file") << QStringLiteral("missing") << false;
-    QTest::newRow("directory") << QStringLiteral("directory") << false;
-    QTest::newRow("empty file") << QStringLiteral("empty") << true;
+    testsupport::addUnreadablePathRows();
 }
 
 void TestLegacyPresetFile::unreadable()
 {
     QFETCH(QString, kind);
     QFETCH(bool, readToTheEnd);
-    QString path = m_dir.filePath(kind);
-    if (kind == QLatin1String("empty"))
-        path = writePreset(QByteArray());
-    else if (kind == QLatin1String("directory"))
-        QVERIFY(QDir().mkpath(path));
+    const QString path = testsupport::unreadablePath(m_dir.path(), kind);
+    QVERIFY(!path.isEmpty());
     // Facts left from an earlier read are gone.
     LegacyPresetFacts facts{{QStringLiteral("a")}, {{QStringLiteral("a"), 1.0f}}};
     QCOMPARE(readLegacyPresetFile(testsupport::disk(), path, facts), readToTheEnd);

@@ -223,23 +223,15 @@ void TestSourceLines::cutUnitAtTheEnd()
 
 void TestSourceLines::failedRead_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("readToTheEnd");
-
-    QTest::newRow("missing file") << QStringLiteral("missing") << false;
-    QTest::newRow("directory") << QStringLiteral("directory") << false;
-    QTest::newRow("empty file") << QStringLiteral("empty") << true;
+    testsupport::addUnreadablePathRows();
 }
 
 void TestSourceLines::failedRead()
 {
     QFETCH(QString, kind);
     QFETCH(bool, readToTheEnd);
-    QString path = m_dir.filePath(kind);
-    if (kind == QLatin1String("empty"))
-        path = writeSource(QByteArray());
-    else if (kind == QLatin1String("directory"))
-        QVERIFY(QDir().mkpath(path));
+    const QString path = testsupport::unreadablePath(m_dir.path(), kind);
+    QVERIFY(!path.isEmpty());
 
     SourceLineReader reader(testsupport::disk().open(path));
     QStringView line;
