@@ -4,7 +4,6 @@
 #include "PresetCompiler.h"
 #include "PresetParameters.h"
 
-
 namespace passbake {
 
 namespace {
@@ -94,9 +93,8 @@ bool presetUsesFrameCount(const QString &shadersDir, const FirstPartyPresetSourc
     const QString componentsDir = componentsDirectory(shadersDir);
     for (int p = 0; p < preset.passCount; ++p) {
         const QString path = slangSourcePath(componentsDir, QString::fromLatin1(preset.passes[p].component));
-        const SourceFileStatus &status = sources.status(path);
         // A source that cannot be read fails the preset's compilation, which reports it.
-        const ComponentSourceFacts *facts = status.readableFile ? sources.componentFacts(path) : nullptr;
+        const ComponentSourceFacts *facts = sources.componentFacts(path);
         if (facts && facts->usesFrameCount)
             return true;
     }

@@ -31,22 +31,6 @@ struct PreparedOutput {
     bool replaced = false;
 };
 
-// The file the path names once symbolic links are followed; a dangling link
-// names the file that writing it creates. False for a loop.
-bool followLinks(const QString &path, QByteArray &target)
-{
-    QString current = path;
-    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
-        const QFileInfo info(current);
-        if (!info.isSymLink()) {
-            target = QFile::encodeName(current);
-            return true;
-        }
-        current = info.symLinkTarget();
-    }
-    return false;
-}
-
 // A name beside target that nothing uses yet: the target's name, cut short
 // where a long one would make the whole exceed the longest name a directory
 // entry may have, and a random suffix.
@@ -153,8 +137,10 @@ void removeIfNamed(const QByteArray &path)
 // the previous file under a second name.
 OutputFailure::Step prepare(const OutputRequest &request, PreparedOutput &output)
 {
-    if (!followLinks(request.path, output.target))
+    QString target;
+    if (!followLinks(request.path, target))
         return OutputFailure::Open;
+    output.target = QFile::encodeName(target);
     struct stat previous;
     const bool exists = ::stat(output.target.constData(), &previous) == 0;
     if (exists && S_ISDIR(previous.st_mode))
@@ -207,6 +193,18 @@ bool fail(std::vector<PreparedOutput> &outputs, int index, OutputFailure::Step s
 }
 
 } // namespace
+
+bool followLinks(const QString &path, QString &target)
+{
+    target = path;
+    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            return true;
+        target = info.symLinkTarget();
+    }
+    return false;
+}
 
 bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure)
 {

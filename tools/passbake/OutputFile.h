@@ -35,6 +35,10 @@ struct OutputFailure {
 // On failure fills failure and returns false.
 bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure);
 
+// The file the path names once symbolic links are followed; a dangling link
+// names the file that writing it creates. False for a loop.
+bool followLinks(const QString &path, QString &target);
+
 // True when path is a regular file holding exactly bytes.
 bool fileHoldsBytes(const QString &path, const QByteArray &bytes);
 

@@ -198,8 +198,7 @@ bool findPassSource(const QString &componentsDir, const PresetDecl &preset, cons
     if (sources.status(slangPath).exists) {
         // A source that cannot be read would scan as empty, or cut short, and
         // silently lose the pass's inputs and parameters.
-        if (sources.status(slangPath).readableFile)
-            slangFacts = sources.componentFacts(slangPath);
+        slangFacts = sources.componentFacts(slangPath);
         if (slangFacts)
             return true;
         *error = cannotReadSource(preset, decl, passIndex, slangPath);

@@ -104,13 +104,6 @@ QString retiredNotice(const PresetDecl &preset)
                              preset.name, preset.valueOverrideCount);
 }
 
-// The file's facts, when it is there to be read. A link that leads nowhere, or
-// a FIFO, device or directory, is a broken file, not a retired one.
-const LegacyPresetFacts *readableLegacyFacts(const QString &path, SourceCache &sources)
-{
-    return sources.status(path).readableFile ? sources.legacyFacts(path) : nullptr;
-}
-
 } // namespace
 
 bool collectPresetParameters(const QString &shadersDir, const PresetDecl &preset, SourceCache &sources,
@@ -129,7 +122,9 @@ bool collectPresetParameters(const QString &shadersDir, const PresetDecl &preset
         return true;
     }
 
-    const LegacyPresetFacts *file = readableLegacyFacts(legacyPath, sources);
+    // A link that leads nowhere, or a FIFO, device or directory, is a broken
+    // file, not a retired one.
+    const LegacyPresetFacts *file = sources.legacyFacts(legacyPath);
     if (!file) {
         *error = diagnostic(QString::asprintf("preset '%s' cannot read its .glslp source %s", preset.name,
                                               qUtf8Printable(legacyPath)),

@@ -16,8 +16,6 @@ namespace passbake {
 
 namespace {
 
-constexpr int kMaxLinkDepth = 40;
-
 struct PlannedOutput {
     enum Kind { Header, Picture, Depfile };
     Kind kind;
@@ -42,17 +40,19 @@ QString outputLabel(const PlannedOutput &output)
     }
 }
 
-// Where a file that does not exist yet would be created: links followed, and
-// the path of the deepest directory that exists made canonical.
-QString pathOfNewFile(const QString &path, int depth = 0)
+// Where a file that does not exist yet would be created, as the output step
+// creates it: links followed, and the path of the deepest directory that
+// exists made canonical. A looping link is left as it stands; writing it fails.
+QString pathOfNewFile(const QString &path)
 {
-    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    if (info.isSymLink() && depth < kMaxLinkDepth)
-        return pathOfNewFile(info.symLinkTarget(), depth + 1);
+    QString target;
+    if (!followLinks(path, target))
+        target = path;
+    const QFileInfo info(QDir::cleanPath(QFileInfo(target).absoluteFilePath()));
     const QString parent = info.absolutePath();
     QString canonicalParent = QFileInfo(parent).canonicalFilePath();
-    if (canonicalParent.isEmpty() && parent != info.absoluteFilePath() && depth < kMaxLinkDepth)
-        canonicalParent = pathOfNewFile(parent, depth + 1);
+    if (canonicalParent.isEmpty() && parent != info.absoluteFilePath())
+        canonicalParent = pathOfNewFile(parent);
     return canonicalParent + QLatin1Char('/') + info.fileName();
 }
 

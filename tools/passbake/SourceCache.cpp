@@ -5,7 +5,8 @@ namespace passbake {
 namespace {
 
 // Reads the file on the first request for path; a failed read is kept as null,
-// so it is not retried either.
+// so it is not retried either. Only a readable regular file is read at all: a
+// FIFO or a device could block the run or never end.
 template <typename Facts, typename Reader>
 const Facts *cachedFacts(std::unordered_map<QString, std::unique_ptr<Facts>> &cache, const QString &path,
                          Reader read, SourceFiles &files, SourceCache &sources)
@@ -13,7 +14,7 @@ const Facts *cachedFacts(std::unordered_map<QString, std::unique_ptr<Facts>> &ca
     auto found = cache.find(path);
     if (found == cache.end()) {
         auto facts = std::make_unique<Facts>();
-        if (!read(files, path, *facts))
+        if (!sources.status(path).readableFile || !read(files, path, *facts))
             facts.reset();
         else
             sources.recordInput(path);

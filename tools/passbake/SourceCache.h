@@ -13,7 +13,6 @@
 
 namespace passbake {
 
-
 // Every source a run asks about, each read at most once. Most components serve
 // several passes and presets, and each of those would otherwise read the file
 // again for every scan and ask about it again at every step that tests it. The
@@ -28,11 +27,12 @@ public:
     const SourceFileStatus &status(const QString &path);
 
     // The scans of the component source at path, read on the first request;
-    // null when it could not be read to its end.
+    // null when it is no readable regular file or could not be read to its end.
     const ComponentSourceFacts *componentFacts(const QString &path);
 
     // The two facts of the legacy preset file at path, read on the first
-    // request; null when it could not be read to its end.
+    // request; null when it is no readable regular file or could not be read
+    // to its end.
     const LegacyPresetFacts *legacyFacts(const QString &path);
 
     // Adds an existing file that the run depends on without reading it.
