@@ -42,17 +42,17 @@ qsizetype endOfWholeUtf16Units(QStringConverter::Encoding encoding, const char *
     return (high & 0xFC) == 0xD8 ? whole - 2 : whole;
 }
 
-qsizetype endOfWholeCharacters(QStringConverter::Encoding encoding, const char *bytes, qsizetype size)
+qsizetype codeUnitSize(QStringConverter::Encoding encoding)
 {
     switch (encoding) {
     case QStringConverter::Utf16LE:
     case QStringConverter::Utf16BE:
-        return endOfWholeUtf16Units(encoding, bytes, size);
+        return 2;
     case QStringConverter::Utf32LE:
     case QStringConverter::Utf32BE:
-        return size & ~qsizetype(3);
+        return 4;
     default:
-        return endOfWholeUtf8Sequences(bytes, size);
+        return 1;
     }
 }
 
@@ -61,15 +61,18 @@ qsizetype endOfWholeCharacters(QStringConverter::Encoding encoding, const char *
 // cut-off code unit, and a lone high surrogate stays as it is.
 qsizetype endOfFinalCharacters(QStringConverter::Encoding encoding, qsizetype size)
 {
-    switch (encoding) {
-    case QStringConverter::Utf16LE:
-    case QStringConverter::Utf16BE:
-        return size & ~qsizetype(1);
-    case QStringConverter::Utf32LE:
-    case QStringConverter::Utf32BE:
-        return size & ~qsizetype(3);
+    return size - size % codeUnitSize(encoding);
+}
+
+qsizetype endOfWholeCharacters(QStringConverter::Encoding encoding, const char *bytes, qsizetype size)
+{
+    switch (codeUnitSize(encoding)) {
+    case 1:
+        return endOfWholeUtf8Sequences(bytes, size);
+    case 2:
+        return endOfWholeUtf16Units(encoding, bytes, size);
     default:
-        return size;
+        return endOfFinalCharacters(encoding, size);
     }
 }
 
