@@ -37,20 +37,18 @@ QStringList referenceLines(const std::uint8_t *data, std::size_t size)
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
     const QString text = decoder(bytes.first(bytes.size() - bytes.size() % unitSize(encoding)));
     QStringList lines;
-    QString line;
+    qsizetype lineStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar unit = text.at(i);
-        if (unit != u'\r' && unit != u'\n') {
-            line.append(unit);
+        if (unit != u'\r' && unit != u'\n')
             continue;
-        }
+        lines.append(text.mid(lineStart, i - lineStart));
         if (unit == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
             ++i;
-        lines.append(line);
-        line.clear();
+        lineStart = i + 1;
     }
-    if (!line.isEmpty())
-        lines.append(line);
+    if (lineStart < text.size())
+        lines.append(text.mid(lineStart));
     return lines;
 }
 

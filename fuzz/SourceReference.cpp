@@ -83,6 +83,7 @@ QStringList strippedReference(const QStringList &lines)
             inBlock = false;
         }
         QString code;
+        code.reserve(line.size() - i);
         while (i < line.size()) {
             const QChar next = i + 1 < line.size() ? line.at(i + 1) : QChar();
             if (line.at(i) == u'/' && next == u'/')
@@ -98,7 +99,7 @@ QStringList strippedReference(const QStringList &lines)
             }
             code.append(line.at(i++));
         }
-        if (!code.trimmed().isEmpty())
+        if (!QStringView(code).trimmed().isEmpty())
             stripped.append(code);
     }
     return stripped;

@@ -17,20 +17,23 @@ using namespace fuzzsupport;
 
 namespace {
 
-// Reads the input and checks, line by line as the reader hands them out, that
-// its lines are the plain reading's and that the comment stripper leaves of
-// them what the plain reading leaves; the views are compared where they
-// stand, without copying them.
+// Reads the input once and checks, line by line as the reader hands them out,
+// that its lines are the plain reading's and that the comment stripper leaves
+// of them what the plain reading leaves; the views are compared where they
+// stand, without copying them. The scanner gathers its facts from the same
+// lines.
 void checkLinesAndCode(passbake::SourceFiles &files, const QStringList &lines, const QStringList &stripped,
-                       qint64 largestRead)
+                       qint64 largestRead, passbake::ComponentSourceFacts &facts)
 {
     qsizetype lineCount = 0;
     qsizetype codeCount = 0;
     passbake::CommentStripper stripper;
+    passbake::ComponentSourceScanner scanner(facts);
     const bool read = passbake::forEachSourceLine(files, kInputPath, [&](QStringView line) {
         if (lineCount >= lines.size() || line != lines.at(lineCount))
             fail("SourceLineReader splits lines as the plain reading does", QString::number(largestRead));
         ++lineCount;
+        scanner.addLine(line);
         const QStringView code = stripper.code(line);
         if (code.isEmpty())
             return;
@@ -48,7 +51,7 @@ void checkLinesAndCode(passbake::SourceFiles &files, const QStringList &lines, c
 void checkStrippedInvariants(const QStringList &stripped)
 {
     for (const QString &code : stripped) {
-        if (code.trimmed().isEmpty())
+        if (QStringView(code).trimmed().isEmpty())
             fail("no stripped line is blank");
         if (code.contains(QLatin1String("//")) || code.contains(QLatin1String("/*")))
             fail("no stripped line holds a comment opener", code);
@@ -82,11 +85,8 @@ void checkPlaces(const QStringList &names, const QList<passbake::DirectivePlace>
     }
 }
 
-void checkFacts(passbake::SourceFiles &files, const QStringList &lines, const QStringList &stripped)
+void checkFacts(const passbake::ComponentSourceFacts &facts, const QStringList &lines, const QStringList &stripped)
 {
-    passbake::ComponentSourceFacts facts;
-    if (!passbake::scanComponentSource(files, kInputPath, facts))
-        fail("the scan reads the input to its end");
     checkPlaces(facts.aliasInputs, facts.aliasInputPlaces, lines);
     checkPlaces(facts.parameterIds, facts.parameterIdPlaces, lines);
     for (auto read = facts.firstSlotReads.cbegin(); read != facts.firstSlotReads.cend(); ++read) {
@@ -110,12 +110,11 @@ void checkFacts(passbake::SourceFiles &files, const QStringList &lines, const QS
         fail("the HDR flag read matches the plain reading");
 }
 
-// How the reader that hands out the lines gets the bytes: most inputs serve
-// them a few at a time, so that the reader's blocks end at every kind of
-// place (inside a "\r\n" pair, a UTF-8 sequence, a code unit or a surrogate
-// pair), and the rest in one read, as the disk serves a small file. The
-// input's last byte chooses; a read takes at least the four bytes a
-// byte-order mark needs. The scan reads the input in one piece either way.
+// How the reader gets the bytes: most inputs serve them a few at a time, so
+// that the reader's blocks end at every kind of place (inside a "\r\n" pair,
+// a UTF-8 sequence, a code unit or a surrogate pair), and the rest in one
+// read, as the disk serves a small file. The input's last byte chooses; a read
+// takes at least the four bytes a byte-order mark needs.
 qint64 largestReadFor(const QByteArray &bytes)
 {
     const int choice = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes.back());
@@ -128,14 +127,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes = inputBytes(data, size);
     const qint64 largestRead = largestReadFor(bytes);
-    passbake::MemorySourceFiles piecewise(largestRead);
-    piecewise.addFile(kInputPath, bytes);
+    passbake::MemorySourceFiles files(largestRead);
+    files.addFile(kInputPath, bytes);
     const QStringList lines = referenceLines(data, size);
     const QStringList stripped = strippedReference(lines);
-    checkLinesAndCode(piecewise, lines, stripped, largestRead);
+    passbake::ComponentSourceFacts facts;
+    checkLinesAndCode(files, lines, stripped, largestRead, facts);
     checkStrippedInvariants(stripped);
-    passbake::MemorySourceFiles whole;
-    whole.addFile(kInputPath, bytes);
-    checkFacts(whole, lines, stripped);
+    checkFacts(facts, lines, stripped);
     return 0;
 }

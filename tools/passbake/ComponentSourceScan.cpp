@@ -17,8 +17,8 @@ namespace {
 // second, or -1.
 qsizetype indexOfPair(QStringView text, char16_t first, char16_t second, qsizetype from = 0)
 {
-    for (qsizetype at = from; at + 1 < text.size(); ++at) {
-        if (text[at] == first && text[at + 1] == second)
+    for (qsizetype at = text.indexOf(QChar(first), from); at >= 0; at = text.indexOf(QChar(first), at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] == second)
             return at;
     }
     return -1;
@@ -281,19 +281,26 @@ qsizetype CommentStripper::lineOffset(qsizetype offset) const
     return run->lineStart + offset - run->codeStart;
 }
 
+ComponentSourceScanner::ComponentSourceScanner(ComponentSourceFacts &facts)
+    : m_facts(facts)
+{
+    m_facts = ComponentSourceFacts();
+}
+
+void ComponentSourceScanner::addLine(QStringView line)
+{
+    ++m_lineNumber;
+    addDirectiveNames(line, m_lineNumber, m_facts);
+    const auto positionOf = [&](qsizetype codeOffset) {
+        return SourcePosition{m_lineNumber, byteColumn(line, m_stripper.lineOffset(codeOffset))};
+    };
+    addMemberReads(m_stripper.code(line), positionOf, m_facts);
+}
+
 bool scanComponentSource(SourceFiles &files, const QString &path, ComponentSourceFacts &facts)
 {
-    facts = ComponentSourceFacts();
-    CommentStripper stripper;
-    int lineNumber = 0;
-    return forEachSourceLine(files, path, [&](QStringView line) {
-        ++lineNumber;
-        addDirectiveNames(line, lineNumber, facts);
-        const auto positionOf = [&](qsizetype codeOffset) {
-            return SourcePosition{lineNumber, byteColumn(line, stripper.lineOffset(codeOffset))};
-        };
-        addMemberReads(stripper.code(line), positionOf, facts);
-    });
+    ComponentSourceScanner scanner(facts);
+    return forEachSourceLine(files, path, [&](QStringView line) { scanner.addLine(line); });
 }
 
 } // namespace passbake

@@ -79,6 +79,20 @@ struct ComponentSourceFacts {
     QHash<int, SourcePosition> firstSlotReads;
 };
 
+// Gathers the facts of one component source from its lines, handed in order.
+class ComponentSourceScanner {
+public:
+    // Clears facts, which then hold what the lines added so far declare and read.
+    explicit ComponentSourceScanner(ComponentSourceFacts &facts);
+
+    void addLine(QStringView line);
+
+private:
+    ComponentSourceFacts &m_facts;
+    CommentStripper m_stripper;
+    int m_lineNumber = 0;
+};
+
 // The facts of the file at path, from a single read of it. False when the
 // file could not be read to its end: facts then hold what was read before.
 bool scanComponentSource(SourceFiles &files, const QString &path, ComponentSourceFacts &facts);

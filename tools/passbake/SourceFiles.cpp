@@ -62,33 +62,31 @@ std::unique_ptr<SourceFileReader> DiskSourceFiles::open(const QString &path)
 
 void MemorySourceFiles::addFile(const QString &path, const QByteArray &bytes)
 {
-    m_files.insert(path, bytes);
-    m_status.insert(path, SourceFileStatus{true, true, true, false});
+    m_entries.insert(path, Entry{SourceFileStatus{true, true, true, false}, bytes});
 }
 
 void MemorySourceFiles::addDirectory(const QString &path)
 {
-    m_files.remove(path);
-    m_status.insert(path, SourceFileStatus{true, true, false, true});
+    m_entries.insert(path, Entry{SourceFileStatus{true, true, false, true}, QByteArray()});
 }
 
 void MemorySourceFiles::addUnreadable(const QString &path)
 {
-    m_files.remove(path);
-    m_status.insert(path, SourceFileStatus{false, true, false, false});
+    m_entries.insert(path, Entry{SourceFileStatus{false, true, false, false}, QByteArray()});
 }
 
 SourceFileStatus MemorySourceFiles::status(const QString &path)
 {
-    return m_status.value(path);
+    const auto found = m_entries.constFind(path);
+    return found == m_entries.constEnd() ? SourceFileStatus() : found->status;
 }
 
 std::unique_ptr<SourceFileReader> MemorySourceFiles::open(const QString &path)
 {
-    const auto found = m_files.constFind(path);
-    if (found == m_files.constEnd())
+    const auto found = m_entries.constFind(path);
+    if (found == m_entries.constEnd() || !found->status.readableFile)
         return nullptr;
-    return std::make_unique<MemoryFileReader>(found.value(), m_largestRead);
+    return std::make_unique<MemoryFileReader>(found->bytes, m_largestRead);
 }
 
 } // namespace passbake

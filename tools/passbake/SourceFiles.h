@@ -63,9 +63,13 @@ public:
     std::unique_ptr<SourceFileReader> open(const QString &path) override;
 
 private:
+    struct Entry {
+        SourceFileStatus status;
+        QByteArray bytes;
+    };
+
     qint64 m_largestRead;
-    QHash<QString, QByteArray> m_files;
-    QHash<QString, SourceFileStatus> m_status;
+    QHash<QString, Entry> m_entries;
 };
 
 } // namespace passbake

@@ -103,6 +103,17 @@ void SourceLineReader::chooseEncoding(qsizetype available)
     m_encodingChosen = true;
 }
 
+// The text not yet handed out moves to the front of the buffer. QString::remove
+// would only advance the buffer's start, so the resize that follows would find
+// no room at the end and reallocate the buffer for nearly every block.
+void SourceLineReader::dropHandedOutText()
+{
+    const qsizetype kept = m_buffer.size() - m_position;
+    if (m_position > 0 && kept > 0)
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_position, static_cast<std::size_t>(kept) * sizeof(QChar));
+    m_buffer.truncate(kept);
+}
+
 bool SourceLineReader::fillBuffer()
 {
     if (!m_file)
@@ -119,7 +130,7 @@ bool SourceLineReader::fillBuffer()
         chooseEncoding(available);
     const qsizetype decoded = count > 0 ? endOfWholeCharacters(m_encoding, m_block.constData(), available)
                                         : endOfFinalCharacters(m_encoding, available);
-    m_buffer.remove(0, m_position);
+    dropHandedOutText();
     m_lineFeeds.dropFirst(m_position);
     m_carriageReturns.dropFirst(m_position);
     m_position = 0;

@@ -35,6 +35,7 @@ public:
 
 private:
     bool fillBuffer();
+    void dropHandedOutText();
     void chooseEncoding(qsizetype available);
     qsizetype lineEnd();
 
