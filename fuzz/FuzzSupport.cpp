@@ -26,7 +26,7 @@ QByteArray inputBytes(const std::uint8_t *data, std::size_t size)
     return QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
 }
 
-QStringList referenceLines(const std::uint8_t *data, std::size_t size)
+ReferenceLines referenceLines(const std::uint8_t *data, std::size_t size)
 {
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
     // QTextStream's choice: a byte-order mark of UTF-16 or UTF-32 sets the
@@ -35,24 +35,25 @@ QStringList referenceLines(const std::uint8_t *data, std::size_t size)
     // Stateless, so that a UTF-8 sequence cut off by the end of the input is
     // replaced too; a cut UTF-16 or UTF-32 unit is dropped, as QTextStream does.
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(bytes.first(bytes.size() - bytes.size() % unitSize(encoding)));
-    QStringList lines;
+    ReferenceLines reference;
+    reference.text = decoder(bytes.first(bytes.size() - bytes.size() % unitSize(encoding)));
+    const QStringView text(reference.text);
     qsizetype lineStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar unit = text.at(i);
         if (unit != u'\r' && unit != u'\n')
             continue;
-        lines.append(text.mid(lineStart, i - lineStart));
+        reference.lines.append(text.sliced(lineStart, i - lineStart));
         if (unit == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
             ++i;
         lineStart = i + 1;
     }
     if (lineStart < text.size())
-        lines.append(text.mid(lineStart));
-    return lines;
+        reference.lines.append(text.sliced(lineStart));
+    return reference;
 }
 
-bool isAsciiWord(const QString &text)
+bool isAsciiWord(QStringView text)
 {
     if (text.isEmpty())
         return false;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringConverter>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstddef>
 #include <cstdint>
@@ -19,14 +20,19 @@ QByteArray inputBytes(const std::uint8_t *data, std::size_t size);
 // The bytes of one code unit of the encoding.
 qsizetype unitSize(QStringConverter::Encoding encoding);
 
-// The file's lines as an independent reading gives them: the whole input
-// decoded at once in the encoding its byte-order mark names (UTF-8 without
-// one), invalid bytes replaced, split at "\r\n", "\r" and "\n", with no
-// empty last line after a final line end.
-QStringList referenceLines(const std::uint8_t *data, std::size_t size);
+// A file as an independent reading gives it: the whole input decoded at once
+// in the encoding its byte-order mark names (UTF-8 without one), invalid bytes
+// replaced, and its lines, split at "\r\n", "\r" and "\n", with no empty last
+// line after a final line end. The lines are views into the text.
+struct ReferenceLines {
+    QString text;
+    QList<QStringView> lines;
+};
+
+ReferenceLines referenceLines(const std::uint8_t *data, std::size_t size);
 
 // True when text is one or more ASCII word characters, as "\w+" matches.
-bool isAsciiWord(const QString &text);
+bool isAsciiWord(QStringView text);
 
 // Prints what broke and aborts, so libFuzzer records the input.
 [[noreturn]] void fail(const char *invariant, const QString &detail = QString());

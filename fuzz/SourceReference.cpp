@@ -15,9 +15,9 @@ bool isWordChar(QChar c)
         || unit == u'_';
 }
 
-bool takeLiteral(const QString &line, qsizetype &i, QLatin1String literal)
+bool takeLiteral(QStringView line, qsizetype &i, QLatin1String literal)
 {
-    if (QStringView(line).mid(i).startsWith(literal)) {
+    if (line.mid(i).startsWith(literal)) {
         i += literal.size();
         return true;
     }
@@ -25,7 +25,7 @@ bool takeLiteral(const QString &line, qsizetype &i, QLatin1String literal)
 }
 
 // "^\s*//!\s*KEYWORD\s+(\w+)\s*$"
-bool directiveName(const QString &line, QLatin1String keyword, QString &name)
+bool directiveName(QStringView line, QLatin1String keyword, QString &name)
 {
     qsizetype i = skipSpace(line, 0);
     if (!takeLiteral(line, i, QLatin1String("//!")))
@@ -39,15 +39,14 @@ bool directiveName(const QString &line, QLatin1String keyword, QString &name)
         ++i;
     if (i == start || skipSpace(line, i) != line.size())
         return false;
-    name = line.mid(start, i - start);
+    name = line.mid(start, i - start).toString();
     return true;
 }
 
 // Where "\bpc\s*\.\s*" ends when it starts at position p, or -1.
-qsizetype afterPcDot(const QString &line, qsizetype p)
+qsizetype afterPcDot(QStringView line, qsizetype p)
 {
-    if (line.at(p) != u'p' || (p > 0 && isWordChar(line.at(p - 1)))
-        || !QStringView(line).mid(p).startsWith(QLatin1String("pc")))
+    if (line.at(p) != u'p' || (p > 0 && isWordChar(line.at(p - 1))) || !line.mid(p).startsWith(QLatin1String("pc")))
         return -1;
     qsizetype i = skipSpace(line, p + 2);
     if (i >= line.size() || line.at(i) != u'.')
@@ -62,18 +61,23 @@ bool isPatternSpace(QChar c)
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
-qsizetype skipSpace(const QString &line, qsizetype i)
+qsizetype skipSpace(QStringView line, qsizetype i)
 {
     while (i < line.size() && isPatternSpace(line.at(i)))
         ++i;
     return i;
 }
 
-QStringList strippedReference(const QStringList &lines)
+StrippedCode strippedReference(const QList<QStringView> &lines)
 {
-    QStringList stripped;
+    StrippedCode stripped;
+    qsizetype length = 0;
+    for (const QStringView line : lines)
+        length += line.size();
+    stripped.text.reserve(length);
+    QList<qsizetype> starts;
     bool inBlock = false;
-    for (const QString &line : lines) {
+    for (const QStringView line : lines) {
         qsizetype i = 0;
         if (inBlock) {
             const qsizetype close = line.indexOf(QLatin1String("*/"));
@@ -82,8 +86,7 @@ QStringList strippedReference(const QStringList &lines)
             i = close + 2;
             inBlock = false;
         }
-        QString code;
-        code.reserve(line.size() - i);
+        const qsizetype start = stripped.text.size();
         while (i < line.size()) {
             const QChar next = i + 1 < line.size() ? line.at(i + 1) : QChar();
             if (line.at(i) == u'/' && next == u'/')
@@ -97,35 +100,41 @@ QStringList strippedReference(const QStringList &lines)
                 i = close + 2;
                 continue;
             }
-            code.append(line.at(i++));
+            stripped.text.append(line.at(i++));
         }
-        if (!QStringView(code).trimmed().isEmpty())
-            stripped.append(code);
+        if (QStringView(stripped.text).sliced(start).trimmed().isEmpty())
+            stripped.text.truncate(start);
+        else
+            starts.append(start);
     }
+    // The text is complete now, so the views stay valid.
+    starts.append(stripped.text.size());
+    for (qsizetype k = 0; k + 1 < starts.size(); ++k)
+        stripped.lines.append(QStringView(stripped.text).sliced(starts.at(k), starts.at(k + 1) - starts.at(k)));
     return stripped;
 }
 
-QStringList directiveReference(const QStringList &lines, QLatin1String keyword)
+QStringList directiveReference(const QList<QStringView> &lines, QLatin1String keyword)
 {
     QStringList names;
     QString name;
-    for (const QString &line : lines) {
+    for (const QStringView line : lines) {
         if (directiveName(line, keyword, name) && !names.contains(name))
             names.append(name);
     }
     return names;
 }
 
-bool readsMember(const QStringList &stripped, const QStringList &members)
+bool readsMember(const QList<QStringView> &stripped, const QStringList &members)
 {
-    for (const QString &line : stripped) {
+    for (const QStringView line : stripped) {
         for (qsizetype p = 0; p < line.size(); ++p) {
             const qsizetype i = afterPcDot(line, p);
             if (i < 0)
                 continue;
             for (const QString &member : members) {
                 const qsizetype end = i + member.size();
-                if (QStringView(line).mid(i).startsWith(member) && (end == line.size() || !isWordChar(line.at(end))))
+                if (line.mid(i).startsWith(member) && (end == line.size() || !isWordChar(line.at(end))))
                     return true;
             }
         }
@@ -133,10 +142,10 @@ bool readsMember(const QStringList &stripped, const QStringList &members)
     return false;
 }
 
-QSet<int> slotReference(const QStringList &stripped)
+QSet<int> slotReference(const QList<QStringView> &stripped)
 {
     QSet<int> indices;
-    for (const QString &line : stripped) {
+    for (const QStringView line : stripped) {
         qsizetype p = 0;
         while (p < line.size()) {
             qsizetype i = afterPcDot(line, p);
@@ -159,7 +168,7 @@ QSet<int> slotReference(const QStringList &stripped)
                 ++p;
                 continue;
             }
-            indices.insert(QStringView(line).mid(start, digitsEnd - start).toInt());
+            indices.insert(line.mid(start, digitsEnd - start).toInt());
             p = i;
         }
     }

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // A plain character-by-character reading of a component source, written
 // apart from the tool's scanner so the fuzz targets can check one against the
@@ -14,18 +15,23 @@ namespace fuzzsupport {
 bool isPatternSpace(QChar c);
 
 // The position of the first character at or after i that is no pattern space.
-qsizetype skipSpace(const QString &line, qsizetype i);
+qsizetype skipSpace(QStringView line, qsizetype i);
 
-// The code of each line with comments left out; lines left blank are dropped.
-QStringList strippedReference(const QStringList &lines);
+// The code of each line with comments left out, lines left blank dropped: views into text.
+struct StrippedCode {
+    QString text;
+    QList<QStringView> lines;
+};
+
+StrippedCode strippedReference(const QList<QStringView> &lines);
 
 // The names of "^\s*//!\s*KEYWORD\s+(\w+)\s*$" lines, first occurrence order, no repeats.
-QStringList directiveReference(const QStringList &lines, QLatin1String keyword);
+QStringList directiveReference(const QList<QStringView> &lines, QLatin1String keyword);
 
 // True when some stripped line reads "\bpc\s*\.\s*MEMBER\b" for one of the members.
-bool readsMember(const QStringList &stripped, const QStringList &members);
+bool readsMember(const QList<QStringView> &stripped, const QStringList &members);
 
 // Every non-overlapping "\bpc\s*\.\s*params\s*\[\s*(\d+)\s*\]", left to right.
-QSet<int> slotReference(const QStringList &stripped);
+QSet<int> slotReference(const QList<QStringView> &stripped);
 
 } // namespace fuzzsupport

@@ -22,7 +22,7 @@ namespace {
 // of them what the plain reading leaves; the views are compared where they
 // stand, without copying them. The scanner gathers its facts from the same
 // lines.
-void checkLinesAndCode(passbake::SourceFiles &files, const QStringList &lines, const QStringList &stripped,
+void checkLinesAndCode(passbake::SourceFiles &files, const QList<QStringView> &lines, const QList<QStringView> &stripped,
                        qint64 largestRead, passbake::ComponentSourceFacts &facts)
 {
     qsizetype lineCount = 0;
@@ -48,19 +48,19 @@ void checkLinesAndCode(passbake::SourceFiles &files, const QStringList &lines, c
 }
 
 // What the stripped code, the plain reading's and so the stripper's, never holds.
-void checkStrippedInvariants(const QStringList &stripped)
+void checkStrippedInvariants(const QList<QStringView> &stripped)
 {
-    for (const QString &code : stripped) {
-        if (QStringView(code).trimmed().isEmpty())
+    for (const QStringView code : stripped) {
+        if (code.trimmed().isEmpty())
             fail("no stripped line is blank");
         if (code.contains(QLatin1String("//")) || code.contains(QLatin1String("/*")))
-            fail("no stripped line holds a comment opener", code);
+            fail("no stripped line holds a comment opener", code.toString());
         if (code.contains(u'\n') || code.contains(u'\r'))
-            fail("no stripped line holds a line end", code);
+            fail("no stripped line holds a line end", code.toString());
     }
 }
 
-void checkDirectives(const QStringList &names, const QStringList &lines, QLatin1String keyword)
+void checkDirectives(const QStringList &names, const QList<QStringView> &lines, QLatin1String keyword)
 {
     if (names != directiveReference(lines, keyword))
         fail("directive names match the plain reading", names.join(u'|'));
@@ -73,7 +73,7 @@ void checkDirectives(const QStringList &names, const QStringList &lines, QLatin1
 }
 
 // The name stands in the line at the recorded place, columns counted in UTF-8 bytes.
-void checkPlaces(const QStringList &names, const QList<passbake::DirectivePlace> &places, const QStringList &lines)
+void checkPlaces(const QStringList &names, const QList<passbake::DirectivePlace> &places, const QList<QStringView> &lines)
 {
     if (places.size() != names.size())
         fail("every directive name has its place");
@@ -85,7 +85,7 @@ void checkPlaces(const QStringList &names, const QList<passbake::DirectivePlace>
     }
 }
 
-void checkFacts(const passbake::ComponentSourceFacts &facts, const QStringList &lines, const QStringList &stripped)
+void checkFacts(const passbake::ComponentSourceFacts &facts, const QList<QStringView> &lines, const QList<QStringView> &stripped)
 {
     checkPlaces(facts.aliasInputs, facts.aliasInputPlaces, lines);
     checkPlaces(facts.parameterIds, facts.parameterIdPlaces, lines);
@@ -129,8 +129,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const qint64 largestRead = largestReadFor(bytes);
     passbake::MemorySourceFiles files(largestRead);
     files.addFile(kInputPath, bytes);
-    const QStringList lines = referenceLines(data, size);
-    const QStringList stripped = strippedReference(lines);
+    const ReferenceLines reference = referenceLines(data, size);
+    const QList<QStringView> &lines = reference.lines;
+    const StrippedCode strippedCode = strippedReference(lines);
+    const QList<QStringView> &stripped = strippedCode.lines;
     passbake::ComponentSourceFacts facts;
     checkLinesAndCode(files, lines, stripped, largestRead, facts);
     checkStrippedInvariants(stripped);

@@ -14,15 +14,15 @@ using namespace fuzzsupport;
 namespace {
 
 // "^\s*(\w+)\s*=\s*"([^"]*)"": the key and the quoted value.
-bool valueLine(const QString &line, QString &key, QString &value)
+bool valueLine(QStringView line, QString &key, QString &value)
 {
     qsizetype i = skipSpace(line, 0);
     const qsizetype keyStart = i;
-    while (i < line.size() && isAsciiWord(QString(line.at(i))))
+    while (i < line.size() && isAsciiWord(line.sliced(i, 1)))
         ++i;
     if (i == keyStart)
         return false;
-    key = line.mid(keyStart, i - keyStart);
+    key = line.mid(keyStart, i - keyStart).toString();
     i = skipSpace(line, i);
     if (i >= line.size() || line.at(i) != u'=')
         return false;
@@ -32,27 +32,27 @@ bool valueLine(const QString &line, QString &key, QString &value)
     const qsizetype close = line.indexOf(u'"', i + 1);
     if (close < 0)
         return false;
-    value = line.mid(i + 1, close - i - 1);
+    value = line.mid(i + 1, close - i - 1).toString();
     return true;
 }
 
-QStringList parameterListReference(const QStringList &lines)
+QStringList parameterListReference(const QList<QStringView> &lines)
 {
     QString key;
     QString value;
-    for (const QString &line : lines) {
+    for (const QStringView line : lines) {
         if (valueLine(line, key, value) && key == QLatin1String("parameters"))
             return value.split(u';', Qt::SkipEmptyParts);
     }
     return {};
 }
 
-QMap<QString, float> valuesReference(const QStringList &lines)
+QMap<QString, float> valuesReference(const QList<QStringView> &lines)
 {
     QMap<QString, float> values;
     QString key;
     QString value;
-    for (const QString &line : lines) {
+    for (const QStringView line : lines) {
         if (!valueLine(line, key, value))
             continue;
         bool converted = false;
@@ -69,12 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     passbake::MemorySourceFiles files;
     files.addFile(kInputPath, inputBytes(data, size));
-    const QStringList lines = referenceLines(data, size);
+    const ReferenceLines reference = referenceLines(data, size);
+    const QList<QStringView> &lines = reference.lines;
     passbake::LegacyPresetFacts facts;
     if (!passbake::readLegacyPresetFile(files, kInputPath, facts))
         fail("the reader reads the input to its end");
     if (facts.parameterListLine > 0
-        && parameterListReference(QStringList{lines.value(facts.parameterListLine - 1)}) != facts.parameterList)
+        && parameterListReference({lines.value(facts.parameterListLine - 1)}) != facts.parameterList)
         fail("the parameters list stands on the line recorded for it", QString::number(facts.parameterListLine));
 
     if (facts.parameterList != parameterListReference(lines))

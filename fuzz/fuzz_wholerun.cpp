@@ -78,7 +78,7 @@ const QSet<int> &slotsReadIn(const QString &path, const QByteArray &bytes, SlotR
     auto found = slotReads.find(path);
     if (found == slotReads.end()) {
         const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
-        found = slotReads.insert(path, slotReference(strippedReference(referenceLines(data, std::size_t(bytes.size())))));
+        found = slotReads.insert(path, slotReference(strippedReference(referenceLines(data, std::size_t(bytes.size())).lines).lines));
     }
     return found.value();
 }

@@ -34,10 +34,15 @@ QStringView memberAfterPc(QStringView code, qsizetype at)
     return withoutLeadingBlanks(rest.sliced(1));
 }
 
-// The pattern's match starting at at, or none.
+// The pattern's match starting at at, or none. The match is searched for from
+// at and kept only when it starts there: anchoring it at at instead keeps
+// PCRE2 from running the pattern's compiled code, and its interpreter then
+// allocates a 20 KiB frame vector for every match. The caller ends code where
+// no match starting at at can reach, so the search stays short.
 QRegularExpressionMatch matchAt(const QRegularExpression &pattern, QStringView code, qsizetype at)
 {
-    return pattern.match(code, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    QRegularExpressionMatch match = pattern.match(code, at);
+    return match.capturedStart(0) == at ? match : QRegularExpressionMatch();
 }
 
 bool readsFrameCountAt(QStringView code, qsizetype at)
@@ -52,17 +57,16 @@ bool readsHdrOutputActiveAt(QStringView code, qsizetype at)
     return matchAt(kHdrToken, code, at).hasMatch();
 }
 
-// Where a read of pc.params[...] that starts at at ends, with its index; -1
-// when none starts there.
-qsizetype endOfParamSlotRead(QStringView code, qsizetype at, int &index)
+// True when a read of pc.params[...] starts at at, with its index.
+bool readsParamSlotAt(QStringView code, qsizetype at, int &index)
 {
     static const QRegularExpression kParamsIndex(QStringLiteral("\\bpc\\s*\\.\\s*params\\s*\\[\\s*(\\d+)\\s*\\]"));
     const QRegularExpressionMatch match = matchAt(kParamsIndex, code, at);
     if (!match.hasMatch())
-        return -1;
+        return false;
     // toInt gives 0 for an index that overflows int, and 0 is what counts then.
     index = match.capturedView(1).toInt();
-    return match.capturedEnd(0);
+    return true;
 }
 
 // Adds the index of a slot read, and where it is first read.
@@ -77,26 +81,28 @@ void addSlotRead(int index, SourcePosition where, ComponentSourceFacts &facts)
 // Every member pattern reads "pc", white space, '.', white space and then the
 // member's name, and every character \s matches is a blank here. So a read can
 // only start at a "pc" followed that way by a name starting as the member's,
-// and only there is a pattern tried, anchored. The slot reads are taken left
-// to right, each search starting where the last read ended, as a global match
-// does. positionOf gives where a place in the code stands in its file.
+// and only there is a pattern tried. No read holds a second "pc", so one that
+// starts at a "pc" ends before the next "pc"'s 'c', and the pattern is tried
+// on the code up to there; the reads are thus taken left to right without
+// overlapping, as a global match takes them. positionOf gives where a place in
+// the code stands in its file.
 template <typename PositionOf>
 void addMemberReads(QStringView code, PositionOf positionOf, ComponentSourceFacts &facts)
 {
-    qsizetype from = 0;
-    for (qsizetype at = indexOfPair(code, u'p', u'c'); at >= 0; at = indexOfPair(code, u'p', u'c', from)) {
-        from = at + 2;
+    qsizetype next = indexOfPair(code, u'p', u'c');
+    while (next >= 0) {
+        const qsizetype at = next;
+        next = indexOfPair(code, u'p', u'c', at + 2);
+        const QStringView reach = next < 0 ? code : code.first(next + 1);
         // Both frame members' names begin with "frame".
-        const QStringView member = memberAfterPc(code, at);
+        const QStringView member = memberAfterPc(reach, at);
         int index = 0;
-        const qsizetype end = member.startsWith(u"params") ? endOfParamSlotRead(code, at, index) : -1;
-        if (end >= 0) {
+        if (member.startsWith(u"params") && readsParamSlotAt(reach, at, index))
             addSlotRead(index, positionOf(at), facts);
-            from = end;
-        } else if (member.startsWith(u"frame"))
-            facts.usesFrameCount = facts.usesFrameCount || readsFrameCountAt(code, at);
+        else if (member.startsWith(u"frame"))
+            facts.usesFrameCount = facts.usesFrameCount || readsFrameCountAt(reach, at);
         else if (member.startsWith(u"hdrOutputActive"))
-            facts.readsHdrOutputActive = facts.readsHdrOutputActive || readsHdrOutputActiveAt(code, at);
+            facts.readsHdrOutputActive = facts.readsHdrOutputActive || readsHdrOutputActiveAt(reach, at);
     }
 }
 

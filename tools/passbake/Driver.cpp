@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "CatalogueText.h"
 #include "ComponentSourceScan.h"
 #include "PresetCompiler.h"
 #include "PresetParameters.h"
@@ -92,7 +93,7 @@ bool presetUsesFrameCount(const QString &shadersDir, const FirstPartyPresetSourc
 {
     const QString componentsDir = componentsDirectory(shadersDir);
     for (int p = 0; p < preset.passCount; ++p) {
-        const QString path = slangSourcePath(componentsDir, QString::fromLatin1(preset.passes[p].component));
+        const QString path = slangSourcePath(componentsDir, catalogueText(preset.passes[p].component));
         // A source that cannot be read fails the preset's compilation, which reports it.
         const ComponentSourceFacts *facts = sources.componentFacts(path);
         if (facts && facts->usesFrameCount)
@@ -105,7 +106,7 @@ bool gatherPreset(const QString &shadersDir, const FirstPartyPresetSource::Prese
                   EmittedPreset &emitted, QStringList &notices, Diagnostic *error)
 {
     emitted = EmittedPreset();
-    emitted.name = QString::fromLatin1(preset.name);
+    emitted.name = catalogueText(preset.name);
     emitted.vulkanOnly = preset.vulkanOnly;
     emitted.usesFrameCount = presetUsesFrameCount(shadersDir, preset, sources);
     return compilePreset(shadersDir, preset, sources, emitted.graph, error)

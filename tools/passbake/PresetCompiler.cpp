@@ -1,5 +1,6 @@
 #include "PresetCompiler.h"
 
+#include "CatalogueText.h"
 #include "ComponentSourceScan.h"
 #include "SourceCache.h"
 #include "Spelling.h"
@@ -63,7 +64,7 @@ void copyDeclaredSettings(const PassDecl &decl, Pass &pass)
     pass.linearFilter = decl.linearFilter;
     pass.mipmap = decl.mipmap;
     pass.cacheByParameters = decl.cacheByParameters;
-    pass.constantBlackWhenZero = QString::fromLatin1(decl.constantBlackWhenZero);
+    pass.constantBlackWhenZero = catalogueText(decl.constantBlackWhenZero);
     pass.shareConstantBlack = decl.shareConstantBlack;
     pass.constantBlackAlpha = decl.constantBlackAlpha;
     pass.wrapMode = decl.wrapMode;
@@ -71,7 +72,7 @@ void copyDeclaredSettings(const PassDecl &decl, Pass &pass)
 
 bool resolveExtentAlias(const PassDecl &decl, const AliasTable &aliases, Pass &pass, Diagnostic *error)
 {
-    const QString extentAlias = QString::fromLatin1(decl.extentAlias);
+    const QString extentAlias = catalogueText(decl.extentAlias);
     if (extentAlias.isEmpty())
         return true;
     const auto found = aliases.constFind(extentAlias);
@@ -157,7 +158,7 @@ QStringList passParameterIds(const PassDecl &decl, const ComponentSourceFacts *s
     ids.removeAll(kReservedParameterId);
     if (!slangFacts) {
         for (int r = 0; r < decl.paramCount; ++r) {
-            const QString id = QString::fromLatin1(decl.params[r].id);
+            const QString id = catalogueText(decl.params[r].id);
             if (!ids.contains(id))
                 ids.append(id);
         }
@@ -229,7 +230,7 @@ bool buildPass(const PresetContext &context, int passIndex, const AliasTable &al
 {
     const PresetDecl &preset = context.preset;
     const PassDecl &decl = preset.passes[passIndex];
-    const QString component = QString::fromLatin1(decl.component);
+    const QString component = catalogueText(decl.component);
     setIdentity(component, pass);
     copyDeclaredSettings(decl, pass);
     if (!resolveExtentAlias(decl, aliases, pass, error))
@@ -265,7 +266,7 @@ QSet<QString> presetMetadataPool(const PresetDecl &preset)
     for (int p = 0; p < preset.passCount; ++p) {
         const PassDecl &decl = preset.passes[p];
         for (int r = 0; r < decl.paramCount; ++r)
-            pool.insert(QString::fromLatin1(decl.params[r].id));
+            pool.insert(catalogueText(decl.params[r].id));
     }
     return pool;
 }
@@ -320,7 +321,7 @@ bool compilePreset(const QString &shadersDir, const PresetDecl &preset, SourceCa
 {
     graph = VulkanRenderGraph();
     graph.presetQrcPath = QStringLiteral(":/shaders/%1.%2")
-                              .arg(QString::fromLatin1(preset.name), QString::fromLatin1(preset.extension));
+                              .arg(catalogueText(preset.name), catalogueText(preset.extension));
     const PresetContext context{componentsDirectory(shadersDir), preset, sources, presetMetadataPool(preset),
                                 declaredFeedbackPassIndex(preset)};
     graph.feedbackPassIndex = context.declaredFeedback;
@@ -330,7 +331,7 @@ bool compilePreset(const QString &shadersDir, const PresetDecl &preset, SourceCa
         Pass pass;
         if (!buildPass(context, i, aliases, graph, pass, error))
             return false;
-        const QString alias = QString::fromLatin1(preset.passes[i].alias);
+        const QString alias = catalogueText(preset.passes[i].alias);
         if (!alias.isEmpty())
             aliases.insert(alias, i);
         graph.passes.append(pass);

@@ -1,5 +1,6 @@
 #include "PresetParameters.h"
 
+#include "CatalogueText.h"
 #include "LegacyPresetFile.h"
 
 #include <QMap>
@@ -18,7 +19,7 @@ QMap<QString, float> declaredValueOverrides(const PresetDecl &preset)
 {
     QMap<QString, float> values;
     for (int r = 0; r < preset.valueOverrideCount; ++r)
-        values.insert(QString::fromLatin1(preset.valueOverrides[r].id), preset.valueOverrides[r].value);
+        values.insert(catalogueText(preset.valueOverrides[r].id), preset.valueOverrides[r].value);
     return values;
 }
 
@@ -31,13 +32,13 @@ QStringList appendPresetParameters(const PresetDecl &preset, const QMap<QString,
         const FirstPartyPresetSource::PassDecl &pass = preset.passes[p];
         for (int r = 0; r < pass.paramCount; ++r) {
             const FirstPartyPresetSource::ParamDecl &row = pass.params[r];
-            const QString id = QString::fromLatin1(row.id);
+            const QString id = catalogueText(row.id);
             if (ownParams.contains(id))
                 continue;
             ownParams.append(id);
             PresetParamMeta meta;
             meta.id = id;
-            meta.description = QString::fromLatin1(row.description);
+            meta.description = catalogueText(row.description);
             meta.initialValue = tunedValues.value(id, row.defaultValue);
             meta.defaultValue = row.defaultValue;
             meta.min = row.min;
@@ -115,7 +116,7 @@ bool collectPresetParameters(const QString &shadersDir, const PresetDecl &preset
         return true;
     }
 
-    const QString legacyPath = legacyPresetPath(shadersDir, QString::fromLatin1(preset.name));
+    const QString legacyPath = legacyPresetPath(shadersDir, catalogueText(preset.name));
     if (!sources.status(legacyPath).present) {
         notices.append(retiredNotice(preset));
         appendPresetParameters(preset, declaredValueOverrides(preset), params);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace passbake {
+
+// A text field of the compiled-in catalogue as a QString. Each field is
+// converted on its first use only; every record built from the catalogue then
+// shares that one copy instead of allocating its own, run after run. Returned
+// by value: a copy only counts a reference, and it stays valid when later
+// fields are added.
+QString catalogueText(const char *text);
+
+} // namespace passbake
