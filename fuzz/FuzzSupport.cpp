@@ -37,6 +37,14 @@ ReferenceLines referenceLines(const std::uint8_t *data, std::size_t size)
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
     ReferenceLines reference;
     reference.text = decoder(bytes.first(bytes.size() - bytes.size() % unitSize(encoding)));
+    for (qsizetype i = 0; i < reference.text.size(); ++i) {
+        const bool paired = reference.text.at(i).isHighSurrogate() && i + 1 < reference.text.size()
+            && reference.text.at(i + 1).isLowSurrogate();
+        if (paired)
+            ++i;
+        else if (reference.text.at(i).isSurrogate())
+            reference.text[i] = QChar::ReplacementCharacter;
+    }
     const QStringView text(reference.text);
     qsizetype lineStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

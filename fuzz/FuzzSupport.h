@@ -22,8 +22,9 @@ qsizetype unitSize(QStringConverter::Encoding encoding);
 
 // A file as an independent reading gives it: the whole input decoded at once
 // in the encoding its byte-order mark names (UTF-8 without one), invalid bytes
-// replaced, and its lines, split at "\r\n", "\r" and "\n", with no empty last
-// line after a final line end. The lines are views into the text.
+// and surrogates without their other half replaced, and its lines, split at
+// "\r\n", "\r" and "\n", with no empty last line after a final line end. The
+// lines are views into the text.
 struct ReferenceLines {
     QString text;
     QList<QStringView> lines;

@@ -41,6 +41,17 @@ private:
         return lines;
     }
 
+    // "index line:column" for each slot index's first read, by index.
+    static QStringList places(const QHash<int, SourcePosition> &reads)
+    {
+        QList<int> indices = reads.keys();
+        std::sort(indices.begin(), indices.end());
+        QStringList texts;
+        for (const int index : indices)
+            texts.append(QStringLiteral("%1 %2:%3").arg(index).arg(reads.value(index).line).arg(reads.value(index).column));
+        return texts;
+    }
+
     static QList<int> sorted(const QSet<int> &set)
     {
         QList<int> list(set.cbegin(), set.cend());
@@ -59,6 +70,8 @@ private slots:
     void directives();
     void slotIndices_data();
     void slotIndices();
+    void slotReadPlaces_data();
+    void slotReadPlaces();
     void memberReads_data();
     void memberReads();
     void allFacts_data();
@@ -257,6 +270,44 @@ void TestComponentSourceScan::slotIndices()
     ComponentSourceFacts facts;
     QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
     QCOMPARE(sorted(facts.slotIndices), expected);
+}
+
+// Columns count the UTF-8 bytes of the line before the read's "pc", comments included.
+void TestComponentSourceScan::slotReadPlaces_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("two, three and four byte characters before the reads")
+        << QByteArray("\xc3\xa9 \xe2\x88\x91 \xf0\x9f\x98\x80 pc.params[1] pc.params[2];\n")
+        << QStringList{QStringLiteral("1 1:13"), QStringLiteral("2 1:26")};
+    QTest::newRow("an index read again keeps its first place")
+        << QByteArray("x = pc.params[3];\ny = pc.params[3] + pc.params[4];\n")
+        << QStringList{QStringLiteral("3 1:5"), QStringLiteral("4 2:20")};
+    QTest::newRow("reads between block comments")
+        << QByteArray("/*\xc3\xa4*/pc.params[1]/**/pc.params[2]/* pc.params[3] */pc.params[4];\n")
+        << QStringList{QStringLiteral("1 1:7"), QStringLiteral("2 1:23"), QStringLiteral("4 1:53")};
+    // The lone one reads as U+FFFD.
+    QTest::newRow("lone and paired surrogates of a UTF-16 source")
+        << QByteArrayLiteral("\xff\xfe" "\x00\xd8" "p\0c\0.\0p\0a\0r\0a\0m\0s\0[\0" "1\0]\0 \0"
+                             "\x3d\xd8\x00\xde" "p\0c\0.\0p\0a\0r\0a\0m\0s\0[\0" "2\0]\0")
+        << QStringList{QStringLiteral("1 1:4"), QStringLiteral("2 1:21")};
+    QByteArray manyReads;
+    QStringList manyPlaces;
+    for (int index = 0; index < 200; ++index) {
+        manyPlaces.append(QStringLiteral("%1 1:%2").arg(index).arg(manyReads.size() + 1));
+        manyReads += "pc.params[" + QByteArray::number(index) + "]/*\xc3\xa9*/";
+    }
+    QTest::newRow("many reads on one line") << manyReads << manyPlaces;
+}
+
+void TestComponentSourceScan::slotReadPlaces()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, expected);
+    ComponentSourceFacts facts;
+    QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
+    QCOMPARE(places(facts.firstSlotReads), expected);
 }
 
 void TestComponentSourceScan::memberReads_data()

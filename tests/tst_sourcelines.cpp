@@ -42,6 +42,8 @@ private slots:
     void blockBoundary();
     void cutUnitAtTheEnd_data();
     void cutUnitAtTheEnd();
+    void loneSurrogates_data();
+    void loneSurrogates();
     void failedRead_data();
     void failedRead();
 };
@@ -174,7 +176,8 @@ void TestSourceLines::blockBoundary()
 }
 
 // Bytes at the end of a UTF-16 or UTF-32 file that make no whole code unit
-// read as QTextStream reads them, in the first block and in a later one.
+// read as QTextStream reads them, in the first block and in a later one; only
+// a lone high surrogate last reads as U+FFFD.
 void TestSourceLines::cutUnitAtTheEnd_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -212,12 +215,68 @@ void TestSourceLines::cutUnitAtTheEnd()
     QTextStream stream(&file);
     QStringList expected;
     QString line;
-    while (stream.readLineInto(&line))
+    while (stream.readLineInto(&line)) {
+        // A surrogate left without its other half reads as U+FFFD.
+        if (!line.isEmpty() && line.back().isHighSurrogate())
+            line.back() = QChar::ReplacementCharacter;
         expected.append(line);
+    }
     QVERIFY(expected.size() >= 2);
 
     bool readToTheEnd = false;
     QCOMPARE(readerLines(path, readToTheEnd), expected);
+    QVERIFY(readToTheEnd);
+}
+
+namespace {
+
+// The code units as they stand, behind the encoding's byte-order mark: an
+// encoder would not write a surrogate without its other half.
+QByteArray rawUnits(const QList<char32_t> &units, QStringConverter::Encoding encoding)
+{
+    const bool wide = encoding == QStringConverter::Utf32LE || encoding == QStringConverter::Utf32BE;
+    const bool bigEndian = encoding == QStringConverter::Utf16BE || encoding == QStringConverter::Utf32BE;
+    const int unitBytes = wide ? 4 : 2;
+    QByteArray bytes;
+    for (const char32_t unit : QList<char32_t>{0xFEFF} + units) {
+        for (int b = 0; b < unitBytes; ++b) {
+            const int shift = 8 * (bigEndian ? unitBytes - 1 - b : b);
+            bytes.append(char((unit >> shift) & 0xFF));
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+// A surrogate without its other half reads as U+FFFD, where QTextStream keeps
+// it: the scans' patterns match nothing in a line that holds one. A pair stays.
+void TestSourceLines::loneSurrogates_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("expected");
+
+    const QList<char32_t> units = {'a', 0xD800, 'b', '\n', 0xDC00, 'c', 0xD834, '\n', 0xD834, 0xDD1E, '\n'};
+    const QString replacement(QChar::ReplacementCharacter);
+    const QStringList lines = {QStringLiteral("a") + replacement + QStringLiteral("b"),
+                               replacement + QStringLiteral("c") + replacement, QStringLiteral("\U0001D11E")};
+    for (const EncodingRow &row : kEncodings) {
+        if (row.withByteOrderMark && row.encoding != QStringConverter::Utf8)
+            QTest::newRow(row.name) << rawUnits(units, row.encoding) << lines;
+    }
+    // The high surrogate's bytes end the first block; the reader waits for its low half.
+    const QList<char32_t> filler(kBlockSize / 2 - 2, 'x');
+    QTest::newRow("UTF-16 LE, a lone high surrogate ending the first block")
+        << rawUnits(filler + QList<char32_t>{0xD834, 'y', '\n'}, QStringConverter::Utf16LE)
+        << QStringList{QString(filler.size(), QLatin1Char('x')) + replacement + QStringLiteral("y")};
+}
+
+void TestSourceLines::loneSurrogates()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, expected);
+    bool readToTheEnd = false;
+    QCOMPARE(readerLines(writeSource(content), readToTheEnd), expected);
     QVERIFY(readToTheEnd);
 }
 

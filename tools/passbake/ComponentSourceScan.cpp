@@ -69,13 +69,15 @@ bool readsParamSlotAt(QStringView code, qsizetype at, int &index)
     return true;
 }
 
-// Adds the index of a slot read, and where it is first read.
-void addSlotRead(int index, SourcePosition where, ComponentSourceFacts &facts)
+// Adds the index of a slot read, and where it is first read; the place is
+// worked out only for an index not read before.
+template <typename PositionOf>
+void addSlotRead(int index, qsizetype at, PositionOf positionOf, ComponentSourceFacts &facts)
 {
     if (facts.slotIndices.contains(index))
         return;
     facts.slotIndices.insert(index);
-    facts.firstSlotReads.insert(index, where);
+    facts.firstSlotReads.insert(index, positionOf(at));
 }
 
 // Every member pattern reads "pc", white space, '.', white space and then the
@@ -98,7 +100,7 @@ void addMemberReads(QStringView code, PositionOf positionOf, ComponentSourceFact
         const QStringView member = memberAfterPc(reach, at);
         int index = 0;
         if (member.startsWith(u"params") && readsParamSlotAt(reach, at, index))
-            addSlotRead(index, positionOf(at), facts);
+            addSlotRead(index, at, positionOf, facts);
         else if (member.startsWith(u"frame"))
             facts.usesFrameCount = facts.usesFrameCount || readsFrameCountAt(reach, at);
         else if (member.startsWith(u"hdrOutputActive"))
@@ -281,10 +283,12 @@ QStringView CommentStripper::code(QStringView line)
 
 qsizetype CommentStripper::lineOffset(qsizetype offset) const
 {
-    auto run = m_runs.cbegin();
-    while (run + 1 != m_runs.cend() && (run + 1)->codeStart <= offset)
-        ++run;
-    return run->lineStart + offset - run->codeStart;
+    // The last run that starts at or before offset; a line cut by many block
+    // comments has many runs, and a read in each.
+    const auto after = std::upper_bound(m_runs.cbegin(), m_runs.cend(), offset,
+                                        [](qsizetype at, const CodeRun &run) { return at < run.codeStart; });
+    const CodeRun &run = *(after - 1);
+    return run.lineStart + offset - run.codeStart;
 }
 
 ComponentSourceScanner::ComponentSourceScanner(ComponentSourceFacts &facts)
@@ -297,8 +301,9 @@ void ComponentSourceScanner::addLine(QStringView line)
 {
     ++m_lineNumber;
     addDirectiveNames(line, m_lineNumber, m_facts);
+    ByteColumns columns(line);
     const auto positionOf = [&](qsizetype codeOffset) {
-        return SourcePosition{m_lineNumber, byteColumn(line, m_stripper.lineOffset(codeOffset))};
+        return SourcePosition{m_lineNumber, columns.at(m_stripper.lineOffset(codeOffset))};
     };
     addMemberReads(m_stripper.code(line), positionOf, m_facts);
 }

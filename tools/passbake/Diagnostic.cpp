@@ -34,9 +34,42 @@ QStringList compilerForm(const Diagnostic &diagnostic)
     return lines;
 }
 
+namespace {
+
+// What toUtf8 makes of text, counted without building it: a surrogate pair
+// takes four bytes, and a lone surrogate becomes one '?'.
+qsizetype utf8Size(QStringView text)
+{
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (unit.unicode() < 0x80)
+            bytes += 1;
+        else if (unit.unicode() < 0x800)
+            bytes += 2;
+        else if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            bytes += 4;
+            ++i;
+        } else
+            bytes += unit.isSurrogate() ? 1 : 3;
+    }
+    return bytes;
+}
+
+} // namespace
+
 int byteColumn(QStringView line, qsizetype position)
 {
-    return static_cast<int>(line.first(position).toUtf8().size()) + 1;
+    return static_cast<int>(utf8Size(line.first(position))) + 1;
+}
+
+int ByteColumns::at(qsizetype position)
+{
+    if (position < m_counted)
+        return byteColumn(m_line, position);
+    m_bytes += utf8Size(m_line.sliced(m_counted, position - m_counted));
+    m_counted = position;
+    return static_cast<int>(m_bytes) + 1;
 }
 
 } // namespace passbake

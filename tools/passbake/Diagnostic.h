@@ -38,4 +38,18 @@ QStringList compilerForm(const Diagnostic &diagnostic);
 // position in line.
 int byteColumn(QStringView line, qsizetype position);
 
+// The same for places of one line at whole characters, asked for from left to
+// right: each stretch of the line is counted once, however many places it holds.
+class ByteColumns {
+public:
+    explicit ByteColumns(QStringView line) : m_line(line) {}
+
+    int at(qsizetype position);
+
+private:
+    QStringView m_line;
+    qsizetype m_counted = 0; // the line's first m_counted characters
+    qsizetype m_bytes = 0;   // take this many UTF-8 bytes
+};
+
 } // namespace passbake

@@ -58,7 +58,7 @@ qsizetype codeUnitSize(QStringConverter::Encoding encoding)
 
 // What is left at the end of the file: UTF-8 decodes it, whole or not, into
 // replacement characters; in UTF-16 and UTF-32, QTextStream's decoder drops a
-// cut-off code unit, and a lone high surrogate stays as it is.
+// cut-off code unit, and a lone high surrogate is left to the line's check.
 qsizetype endOfFinalCharacters(QStringConverter::Encoding encoding, qsizetype size)
 {
     return size - size % codeUnitSize(encoding);
@@ -180,6 +180,23 @@ qsizetype SourceLineReader::lineEnd()
     return qMin(lineFeed, carriageReturn);
 }
 
+// UTF-16 and UTF-32 decode a surrogate without its other half as it is; it
+// becomes U+FFFD, as invalid UTF-8 does, since the scans' pattern matcher
+// finds nothing at all in a line that holds one. A line is whole here, so a
+// high surrogate at its end has no low half to come.
+void SourceLineReader::replaceLoneSurrogates(qsizetype from, qsizetype to)
+{
+    if (codeUnitSize(m_encoding) == 1)
+        return;
+    QChar *text = m_buffer.data();
+    for (qsizetype i = from; i < to; ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < to && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+}
+
 bool SourceLineReader::readLine(QStringView &line)
 {
     for (;;) {
@@ -190,6 +207,7 @@ bool SourceLineReader::readLine(QStringView &line)
         }
         const qsizetype end = lineEnd();
         if (end >= 0) {
+            replaceLoneSurrogates(m_position, end);
             line = QStringView(m_buffer).sliced(m_position, end - m_position);
             m_position = end + 1;
             // A "\r" may be the first half of "\r\n", possibly split across blocks.
@@ -199,6 +217,7 @@ bool SourceLineReader::readLine(QStringView &line)
         if (!fillBuffer()) {
             if (m_position >= m_buffer.size())
                 return false;
+            replaceLoneSurrogates(m_position, m_buffer.size());
             line = QStringView(m_buffer).sliced(m_position);
             m_position = m_buffer.size();
             return true;

@@ -13,10 +13,11 @@ namespace passbake {
 
 // Reads a source file line by line as a QTextStream with its default decoding
 // would: UTF-8, unless the file starts with a byte-order mark of UTF-16 or
-// UTF-32, which then sets the encoding; the mark itself is skipped and invalid
-// bytes are replaced. Each line's terminator is removed. "\n", "\r\n" and a
-// lone "\r" all end a line, so files saved with any convention read alike. The
-// file is read in blocks, so a huge file is never held whole.
+// UTF-32, which then sets the encoding; the mark itself is skipped, and
+// invalid bytes are replaced. Unlike QTextStream, it also replaces a surrogate
+// without its other half by U+FFFD. Each line's terminator is removed. "\n",
+// "\r\n" and a lone "\r" all end a line, so files saved with any convention
+// read alike. The file is read in blocks, so a huge file is never held whole.
 class SourceLineReader {
 public:
     // Reads nothing, and has failed, when file is null.
@@ -38,6 +39,7 @@ private:
     void dropHandedOutText();
     void chooseEncoding(qsizetype available);
     qsizetype lineEnd();
+    void replaceLoneSurrogates(qsizetype from, qsizetype to);
 
     // Where the next "\n", or the next "\r", lies in the buffer. Each search
     // starts where the last one ended, so every stretch of text is searched
