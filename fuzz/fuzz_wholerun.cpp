@@ -2,8 +2,8 @@
 // the run gathers all thirteen presets from it in memory and builds the header,
 // as the tool does. Checked for every input: the run succeeds, or fails with
 // exactly one message and not every preset gathered, so nothing would be
-// written; under another hash seed it gives the same header bytes or the same
-// message; every sampled input of a successful run names an earlier pass, the
+// written; under another hash seed it gives the same header bytes, or for one
+// failed input in four the same message; every sampled input of a successful run names an earlier pass, the
 // source image or, for a feedback pass, the pass itself; and every pc.params
 // index that a plain character-by-character reading finds in a pass's source
 // is below the pass's slot count.
@@ -69,22 +69,30 @@ void checkSampledInputs(const passbake::EmittedPreset &preset)
     }
 }
 
-// The slots a plain reading finds read in each source, by path, each source
-// read once however many passes share it.
-using SlotReads = QHash<QString, QSet<int>>;
-
-const QSet<int> &slotsReadIn(const QString &path, const QByteArray &bytes, SlotReads &slotReads)
+// The slots a plain reading finds read in a source, by its bytes. Most inputs
+// the fuzzer makes change one file of the tree, so the plain reading of the
+// others is kept from input to input; the table is emptied once the sources
+// it holds pass a few MiB, so its memory stays bounded.
+QSet<int> slotsReadIn(const QByteArray &bytes)
 {
-    auto found = slotReads.find(path);
-    if (found == slotReads.end()) {
-        const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
-        found = slotReads.insert(path, slotReference(strippedReference(referenceLines(data, std::size_t(bytes.size())).lines).lines));
+    static QHash<QByteArray, QSet<int>> slotReads;
+    static qsizetype heldBytes = 0;
+    constexpr qsizetype kMostHeldBytes = 8 * 1024 * 1024;
+    const auto found = slotReads.constFind(bytes);
+    if (found != slotReads.constEnd())
+        return found.value();
+    if (heldBytes + bytes.size() > kMostHeldBytes) {
+        slotReads.clear();
+        heldBytes = 0;
     }
-    return found.value();
+    heldBytes += bytes.size();
+    const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
+    const ReferenceLines lines = referenceLines(data, std::size_t(bytes.size()));
+    return slotReads.insert(bytes, slotReference(strippedReference(lines.lines).lines)).value();
 }
 
 void checkSlotReads(const passbake::EmittedPreset &preset, const FirstPartyPresetSource::PresetDecl &decl,
-                    const QHash<QString, QByteArray> &contents, SlotReads &slotReads)
+                    const QHash<QString, QByteArray> &contents)
 {
     const QString componentsDir = passbake::componentsDirectory(kShadersDir);
     for (int p = 0; p < decl.passCount; ++p) {
@@ -92,11 +100,21 @@ void checkSlotReads(const passbake::EmittedPreset &preset, const FirstPartyPrese
         const auto source = contents.constFind(path);
         if (source == contents.constEnd())
             continue;
-        for (const int slot : slotsReadIn(path, source.value(), slotReads)) {
+        for (const int slot : slotsReadIn(source.value())) {
             if (slot >= preset.graph.passes.at(p).params.size())
                 fail("every slot a pass's source reads is one of its slots", preset.name);
         }
     }
+}
+
+// Whether a failed run is repeated under another hash seed, for its message:
+// for one input in four, chosen by the input's bytes so that a failure
+// reproduces. Most inputs the fuzzer makes break the tree and fail, and the
+// repeat of every one of them took a quarter of the target's time, while a
+// message that follows hashing still shows up within seconds.
+bool repeatsFailedRun(const std::uint8_t *data, std::size_t size)
+{
+    return qHashBits(data, size, 0) % 4 == 0;
 }
 
 } // namespace
@@ -109,17 +127,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     QHashSeed::setDeterministicGlobalSeed();
     const Outcome first = runOnce(files);
-    QHashSeed::resetRandomGlobalSeed();
-    const Outcome second = runOnce(files);
-    if (first.messages != second.messages || first.header != second.header)
-        fail("another hash seed gives the same header and the same message", first.messages.join(u'\n'));
+    if (first.messages.isEmpty() || repeatsFailedRun(data, size)) {
+        QHashSeed::resetRandomGlobalSeed();
+        const Outcome second = runOnce(files);
+        if (first.messages != second.messages || first.header != second.header)
+            fail("another hash seed gives the same header and the same message", first.messages.join(u'\n'));
+    }
 
     if (!first.messages.isEmpty())
         return 0;
-    SlotReads slotReads;
     for (qsizetype i = 0; i < first.run.presets.size(); ++i) {
         checkSampledInputs(first.run.presets.at(i));
-        checkSlotReads(first.run.presets.at(i), FirstPartyPresetSource::kPresets[i], contents, slotReads);
+        checkSlotReads(first.run.presets.at(i), FirstPartyPresetSource::kPresets[i], contents);
     }
     return 0;
 }
