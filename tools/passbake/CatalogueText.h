@@ -8,7 +8,9 @@ namespace passbake {
 // converted on its first use only; every record built from the catalogue then
 // shares that one copy instead of allocating its own, run after run. Returned
 // by value: a copy only counts a reference, and it stays valid when later
-// fields are added.
+// fields are added. The text is known by its address, so it must last and
+// never change, as the catalogue's string literals do; tables a test builds
+// hold literals too.
 QString catalogueText(const char *text);
 
 } // namespace passbake

@@ -65,8 +65,11 @@ int byteColumn(QStringView line, qsizetype position)
 
 int ByteColumns::at(qsizetype position)
 {
-    if (position < m_counted)
-        return byteColumn(m_line, position);
+    // A place left of the last one is counted from the line's start again.
+    if (position < m_counted) {
+        m_counted = 0;
+        m_bytes = 0;
+    }
     m_bytes += utf8Size(m_line.sliced(m_counted, position - m_counted));
     m_counted = position;
     return static_cast<int>(m_bytes) + 1;

@@ -38,8 +38,8 @@ QStringList compilerForm(const Diagnostic &diagnostic);
 // position in line.
 int byteColumn(QStringView line, qsizetype position);
 
-// The same for places of one line at whole characters, asked for from left to
-// right: each stretch of the line is counted once, however many places it holds.
+// The same for places of one line at whole characters. Asked for from left to
+// right, each stretch of the line is counted once, however many places it holds.
 class ByteColumns {
 public:
     explicit ByteColumns(QStringView line) : m_line(line) {}
