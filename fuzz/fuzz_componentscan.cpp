@@ -22,8 +22,9 @@ namespace {
 // of them what the plain reading leaves; the views are compared where they
 // stand, without copying them. The scanner gathers its facts from the same
 // lines.
-void checkLinesAndCode(passbake::SourceFiles &files, const QList<QStringView> &lines, const QList<QStringView> &stripped,
-                       qint64 largestRead, passbake::ComponentSourceFacts &facts)
+void scanCheckingLinesAndCode(passbake::SourceFiles &files, const QList<QStringView> &lines,
+                              const QList<QStringView> &stripped, qint64 largestRead,
+                              passbake::ComponentSourceFacts &facts)
 {
     qsizetype lineCount = 0;
     qsizetype codeCount = 0;
@@ -134,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const StrippedCode strippedCode = strippedReference(lines);
     const QList<QStringView> &stripped = strippedCode.lines;
     passbake::ComponentSourceFacts facts;
-    checkLinesAndCode(files, lines, stripped, largestRead, facts);
+    scanCheckingLinesAndCode(files, lines, stripped, largestRead, facts);
     checkStrippedInvariants(stripped);
     checkFacts(facts, lines, stripped);
     return 0;
