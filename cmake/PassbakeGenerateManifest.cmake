@@ -131,6 +131,14 @@ function(_passbake_add_command tool shaders_dir output graph_dir diagnostics)
     set(graph_arguments --graph-dir "${graph_dir}")
     set_property(DIRECTORY APPEND PROPERTY ADDITIONAL_CLEAN_FILES "${graph_dir}")
   endif()
+  # A cross build that builds the tool for its target, to run the tests, runs it through the emulator.
+  set(command "${tool}")
+  if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR AND TARGET "${tool}")
+    get_target_property(imported "${tool}" IMPORTED)
+    if(NOT imported)
+      set(command ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${tool}>")
+    endif()
+  endif()
   # Under NEW, CMake rewrites the depfile into the form the generator reads,
   # whatever policy version the calling project asked for.
   cmake_policy(PUSH)
@@ -139,7 +147,7 @@ function(_passbake_add_command tool shaders_dir output graph_dir diagnostics)
     OUTPUT "${stamp}"
     BYPRODUCTS "${output}"
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${output_dir}"
-    COMMAND "${tool}" --shaders-dir "${shaders_dir}" --out "${output}" ${graph_arguments}
+    COMMAND ${command} --shaders-dir "${shaders_dir}" --out "${output}" ${graph_arguments}
             --depfile "${depfile}" --depfile-target "${stamp}" --diagnostics "${diagnostics}"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
     DEPENDS "${tool}" ${ARGN}

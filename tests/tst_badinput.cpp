@@ -332,24 +332,21 @@ Snapshot snapshotOf(const QString &root)
 
 // Runs the tool in workDir with the arguments, a last raw argument when one
 // is given (through the shell, since QProcess can only pass text it can encode)
-// and the fault variables, with the fault library preloaded when there are any.
+// and the fault variables, run by the build of the tool with a fault seam when
+// there are any.
 Outcome runTool(const QString &workDir, const QStringList &arguments, const QByteArray &rawArgument,
                 const QStringList &faults)
 {
     QProcess process;
     process.setWorkingDirectory(workDir);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!faults.isEmpty()) {
-        const QString first = QStringLiteral(PASSBAKE_PRELOAD_FIRST);
-        environment.insert(QStringLiteral("LD_PRELOAD"),
-                           (first.isEmpty() ? QString() : first + QLatin1Char(':'))
-                               + QStringLiteral(PASSBAKE_FAULT_LIBRARY));
-        for (const QString &fault : faults)
-            environment.insert(fault.section(QLatin1Char('='), 0, 0), fault.section(QLatin1Char('='), 1));
-    }
+    for (const QString &fault : faults)
+        environment.insert(fault.section(QLatin1Char('='), 0, 0), fault.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(environment);
+    const QString binary =
+        faults.isEmpty() ? QStringLiteral(PASSBAKE_BINARY) : QStringLiteral(PASSBAKE_FAULT_INJECTED_BINARY);
     if (rawArgument.isEmpty()) {
-        process.start(QStringLiteral(PASSBAKE_BINARY), arguments);
+        process.start(binary, arguments);
     } else {
         QByteArray escaped;
         for (const char byte : rawArgument)
@@ -357,7 +354,7 @@ Outcome runTool(const QString &workDir, const QStringList &arguments, const QByt
         process.start(QStringLiteral("/bin/sh"),
                       QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$@\" \"$(printf '%1')\"")
                                                             .arg(QString::fromLatin1(escaped)),
-                                  QStringLiteral("sh"), QStringLiteral(PASSBAKE_BINARY)}
+                                  QStringLiteral("sh"), binary}
                           + arguments);
     }
     return outcomeOf(process);

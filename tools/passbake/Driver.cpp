@@ -4,6 +4,7 @@
 #include "ComponentSourceScan.h"
 #include "PresetCompiler.h"
 #include "PresetParameters.h"
+#include "Platform.h"
 
 namespace passbake {
 
@@ -29,13 +30,6 @@ const OptionValue *optionNamed(const QByteArray &argument)
             return &option;
     }
     return nullptr;
-}
-
-// A path whose bytes come back changed would name another file, or none.
-bool survivesConversion(const QByteArray &bytes, QString &converted)
-{
-    converted = QString::fromLocal8Bit(bytes);
-    return converted.toLocal8Bit() == bytes;
 }
 
 bool checkShadersDirectory(SourceFiles &files, const QString &shadersDir, Diagnostic *error)
@@ -79,9 +73,9 @@ ParseResult parseCommandLine(const QByteArrayList &arguments, CommandLine &comma
     if (!parseDiagnosticStyle(diagnostics, commandLine.diagnostics, error))
         return ParseResult::Refused;
     for (std::size_t o = 0; o < std::size(kOptions); ++o) {
-        if (!survivesConversion(values.at(qsizetype(o)), commandLine.*kOptions[o].field)) {
-            *error = diagnostic(
-                QString::asprintf("the value of %s is not valid in the local 8-bit encoding", kOptions[o].name));
+        if (!platform::argumentText(values.at(qsizetype(o)), commandLine.*kOptions[o].field)) {
+            *error = diagnostic(QString::asprintf("the value of %s is not valid in %s", kOptions[o].name,
+                                                  platform::kArgumentEncoding));
             return ParseResult::Refused;
         }
     }

@@ -41,8 +41,8 @@ struct RunRecord {
 // "--depfile-target <path>", "--graph-dir <dir>" and "--diagnostics <format>"
 // as pairs from the raw arguments after the program name; the last occurrence
 // wins and anything else is skipped with its neighbour. Refuses a diagnostics
-// format other than "plain" and "gcc", and a value that does not survive the
-// conversion from the local 8-bit encoding.
+// format other than "plain" and "gcc", and a value that has no text naming the
+// same file (see platform::argumentText).
 ParseResult parseCommandLine(const QByteArrayList &arguments, CommandLine &commandLine, Diagnostic *error);
 
 // True when some pass's Slang source reads the frame counter; stops at the first hit.

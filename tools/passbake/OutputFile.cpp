@@ -1,17 +1,12 @@
 #include "OutputFile.h"
 
+#include "Platform.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace passbake {
 
@@ -24,9 +19,9 @@ constexpr int kRandomSuffixLength = 6;
 
 // Where the bytes of one request go, and what is kept to undo it.
 struct PreparedOutput {
-    QByteArray target;    // the file replaced, symbolic links followed
-    QByteArray temporary; // the new bytes, beside the target; empty when written in place
-    QByteArray backup;    // the previous bytes, beside the target; empty when there was no file
+    QString target;       // the file replaced, symbolic links followed
+    QString temporary;    // the new bytes, beside the target; empty when written in place
+    QString backup;       // the previous bytes, beside the target; empty when there was no file
     bool inPlace = false; // a device or FIFO
     bool replaced = false;
 };
@@ -34,103 +29,64 @@ struct PreparedOutput {
 // A name beside target that nothing uses yet: the target's name, cut short
 // where a long one would make the whole exceed the longest name a directory
 // entry may have, and a random suffix.
-QByteArray nameBeside(const QByteArray &target)
+QString nameBeside(const QString &target)
 {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray directory = target.left(slash + 1);
-    QByteArray name = target.mid(slash + 1);
-    name.truncate(NAME_MAX - 1 - kRandomSuffixLength);
+    const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
+    const QString directory = target.left(slash + 1);
+    QString name = target.mid(slash + 1);
     static const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray suffix(kRandomSuffixLength, '\0');
-    for (char &c : suffix)
-        c = kAlphabet[QRandomGenerator::global()->bounded(int(sizeof kAlphabet - 1))];
-    return directory + name + '.' + suffix;
+    QString suffix = QStringLiteral(".");
+    for (int i = 0; i < kRandomSuffixLength; ++i)
+        suffix += QLatin1Char(kAlphabet[QRandomGenerator::global()->bounded(int(sizeof kAlphabet - 1))]);
+    while (!name.isEmpty() && !platform::fileNameFits(name + suffix))
+        name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+    return directory + name + suffix;
 }
 
-// Creates a new file beside target, with target's permissions when it has
-// some; -1 when none could be made.
-int createBeside(const QByteArray &target, const struct stat *previous, QByteArray &name)
+// Creates a new file beside target, with the permissions of the file there
+// when there is one.
+bool createBeside(const QString &target, const platform::FileStatus *previous, QString &name,
+                  platform::File &file)
 {
     for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
         name = nameBeside(target);
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            if (previous)
-                ::fchmod(fd, previous->st_mode & 07777);
-            return fd;
-        }
-        if (errno != EEXIST)
+        const platform::Creation created = platform::createNewFile(name, previous, file);
+        if (created == platform::Creation::Created)
+            return true;
+        if (created == platform::Creation::Failed)
             break;
     }
     name.clear();
-    return -1;
-}
-
-bool writeAll(int fd, const char *data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= written;
-    }
-    return true;
+    return false;
 }
 
 // Network file systems and quotas report a failed write as late as the sync
 // or the close, so both count.
-bool writeSyncAndClose(int fd, const QByteArray &bytes)
+bool writeSyncAndClose(platform::File file, const QByteArray &bytes)
 {
-    const bool written = writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && written;
+    const bool written = platform::writeAll(file, bytes.constData(), bytes.size()) && platform::sync(file);
+    return platform::close(file) && written;
 }
 
-bool readAll(const QByteArray &path, QByteArray &bytes)
-{
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char block[65536];
-    ssize_t got = 0;
-    while ((got = ::read(fd, block, sizeof block)) != 0) {
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            break;
-        bytes.append(block, got);
-    }
-    ::close(fd);
-    return got == 0;
-}
-
-// A second name for the previous file, so a rollback can rename it back; a
-// copy where the file system has no hard links.
-bool keepPreviousFile(PreparedOutput &output, const struct stat &previous)
+// A second name for the previous file, so a rollback can rename it back.
+bool keepPreviousFile(PreparedOutput &output)
 {
     for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
         output.backup = nameBeside(output.target);
-        if (::link(output.target.constData(), output.backup.constData()) == 0)
+        const platform::Creation created = platform::keepSecondName(output.target, output.backup);
+        if (created == platform::Creation::Created)
             return true;
-        if (errno != EEXIST)
+        if (created == platform::Creation::Failed)
             break;
     }
-    QByteArray bytes;
-    const int fd = readAll(output.target, bytes) ? createBeside(output.target, &previous, output.backup) : -1;
-    if (fd >= 0 && writeSyncAndClose(fd, bytes))
-        return true;
-    if (fd >= 0)
-        ::unlink(output.backup.constData());
     output.backup.clear();
     return false;
 }
 
-void removeIfNamed(const QByteArray &path)
+void removeIfNamed(const QString &path)
 {
     if (!path.isEmpty())
-        ::unlink(path.constData());
+        platform::removeFile(path);
 }
 
 // Writes the request's bytes to a temporary file beside its target, and keeps
@@ -140,32 +96,32 @@ OutputFailure::Step prepare(const OutputRequest &request, PreparedOutput &output
     QString target;
     if (!followLinks(request.path, target))
         return OutputFailure::Open;
-    output.target = QFile::encodeName(target);
-    struct stat previous;
-    const bool exists = ::stat(output.target.constData(), &previous) == 0;
-    if (exists && S_ISDIR(previous.st_mode))
+    output.target = target;
+    platform::FileStatus previous;
+    const bool exists = platform::fileStatus(output.target, previous);
+    if (exists && previous.directory)
         return OutputFailure::Open;
-    if (exists && !S_ISREG(previous.st_mode)) {
+    if (exists && !previous.regular) {
         output.inPlace = true;
         return OutputFailure::None;
     }
-    const int fd = createBeside(output.target, exists ? &previous : nullptr, output.temporary);
-    if (fd < 0)
+    platform::File file;
+    if (!createBeside(output.target, exists ? &previous : nullptr, output.temporary, file))
         return OutputFailure::Open;
-    if (!writeSyncAndClose(fd, request.bytes))
+    if (!writeSyncAndClose(file, request.bytes))
         return OutputFailure::Write;
-    if (exists && !keepPreviousFile(output, previous))
+    if (exists && !keepPreviousFile(output))
         return OutputFailure::Write;
     return OutputFailure::None;
 }
 
 OutputFailure::Step writeInPlace(const PreparedOutput &output, const QByteArray &bytes)
 {
-    const int fd = ::open(output.target.constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
+    platform::File file;
+    if (!platform::openForWriting(output.target, file))
         return OutputFailure::Open;
-    const bool written = writeAll(fd, bytes.constData(), bytes.size());
-    return ::close(fd) == 0 && written ? OutputFailure::None : OutputFailure::Write;
+    const bool written = platform::writeAll(file, bytes.constData(), bytes.size());
+    return platform::close(file) && written ? OutputFailure::None : OutputFailure::Write;
 }
 
 // Puts back every replaced file and removes whatever the run created. A
@@ -177,9 +133,9 @@ void rollBack(std::vector<PreparedOutput> &outputs)
             removeIfNamed(output->temporary);
             removeIfNamed(output->backup);
         } else if (!output->backup.isEmpty()) {
-            ::rename(output->backup.constData(), output->target.constData());
+            platform::replaceFile(output->backup, output->target);
         } else {
-            ::unlink(output->target.constData());
+            platform::removeFile(output->target);
         }
     }
 }
@@ -199,7 +155,7 @@ bool followLinks(const QString &path, QString &target)
     target = path;
     for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
         const QFileInfo info(target);
-        if (!info.isSymLink())
+        if (!info.isSymbolicLink())
             return true;
         target = info.symLinkTarget();
     }
@@ -219,7 +175,7 @@ bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure)
         PreparedOutput &output = outputs[i];
         if (output.inPlace)
             continue;
-        if (::rename(output.temporary.constData(), output.target.constData()) != 0)
+        if (!platform::replaceFile(output.temporary, output.target))
             return fail(outputs, i, OutputFailure::Write, failure);
         output.replaced = true;
     }
@@ -233,6 +189,12 @@ bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure)
     for (const PreparedOutput &output : outputs)
         removeIfNamed(output.backup);
     return true;
+}
+
+QByteArray textFileBytes(const QByteArray &lines)
+{
+    const QByteArray lineEnd = platform::kTextLineEnd;
+    return lineEnd == "\n" ? lines : QByteArray(lines).replace('\n', lineEnd);
 }
 
 bool fileHoldsBytes(const QString &path, const QByteArray &bytes)

@@ -39,6 +39,10 @@ bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure);
 // names the file that writing it creates. False for a loop.
 bool followLinks(const QString &path, QString &target);
 
+// Text lines ending in line feeds as a text file of the platform holds them:
+// each line ends in a carriage return and a line feed on Windows.
+QByteArray textFileBytes(const QByteArray &lines);
+
 // True when path is a regular file holding exactly bytes.
 bool fileHoldsBytes(const QString &path, const QByteArray &bytes);
 

@@ -4,13 +4,11 @@
 #include "GraphvizWriter.h"
 #include "ManifestWriter.h"
 #include "OutputFile.h"
+#include "Platform.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-
-#include <sys/stat.h>
 
 namespace passbake {
 
@@ -57,13 +55,13 @@ QString pathOfNewFile(const QString &path)
 }
 
 // Equal for two names of one file, whether they differ by links, dots, a
-// relative form or a hard link.
+// relative form, a hard link or, where the file system ignores it, case.
 QString fileIdentity(const QString &path)
 {
-    struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
-        return QStringLiteral("%1:%2").arg(status.st_dev).arg(status.st_ino);
-    return pathOfNewFile(path);
+    platform::FileStatus status;
+    if (platform::fileStatus(path, status))
+        return status.identity;
+    return platform::newFileIdentity(pathOfNewFile(path));
 }
 
 bool checkOutputsAreDistinct(const QList<PlannedOutput> &outputs, const QStringList &inputs, Diagnostic *error)
@@ -158,7 +156,8 @@ bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, Diagn
 {
     if (!allValuesAreFinite(run.presets, error))
         return false;
-    QList<PlannedOutput> outputs{{PlannedOutput::Header, commandLine.outputPath, manifestBytes(run.presets)}};
+    QList<PlannedOutput> outputs{
+        {PlannedOutput::Header, commandLine.outputPath, textFileBytes(manifestBytes(run.presets))}};
     if (!commandLine.graphDir.isEmpty())
         planPictures(commandLine.graphDir, run.presets, outputs);
     if (!commandLine.depfilePath.isEmpty() && !planDepfile(commandLine, run, outputs, error))

@@ -1,6 +1,7 @@
 #include "SourceFiles.h"
 
-#include <QFile>
+#include "Platform.h"
+
 #include <QFileInfo>
 
 #include <cstring>
@@ -11,14 +12,21 @@ namespace {
 
 class DiskFileReader final : public SourceFileReader {
 public:
-    explicit DiskFileReader(const QString &path) : m_file(path) {}
+    explicit DiskFileReader(const QString &path) : m_path(path) {}
+    ~DiskFileReader() override
+    {
+        if (m_open)
+            platform::close(m_file);
+    }
 
-    // Blocks go straight into the caller's buffer; QFile's own would only copy them once more.
-    bool open() { return m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
-    qint64 read(char *data, qint64 maxSize) override { return m_file.read(data, maxSize); }
+    // Blocks go straight into the caller's buffer, unbuffered.
+    bool open() { return m_open = platform::openForReading(m_path, m_file); }
+    qint64 read(char *data, qint64 maxSize) override { return platform::readSome(m_file, data, maxSize); }
 
 private:
-    QFile m_file;
+    const QString m_path;
+    platform::File m_file;
+    bool m_open = false;
 };
 
 class MemoryFileReader final : public SourceFileReader {

@@ -1,10 +1,10 @@
 #include "Driver.h"
+#include "Platform.h"
 #include "RunOutputs.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>
 
-#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -42,15 +42,11 @@ void printFailures(passbake::DiagnosticStyle style, const QList<passbake::Diagno
 int main(int argc, char *argv[])
 {
     matchPatternsWithoutJit();
-    // Past a file-size limit a write then fails with EFBIG, which is reported
-    // like any other failed write, instead of killing the process part way.
-    std::signal(SIGXFSZ, SIG_IGN);
+    passbake::platform::prepareProcess();
 
     // Read before the application object exists, which may take arguments it
     // recognises as its own out of argv.
-    QByteArrayList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QByteArray(argv[i]));
+    const QByteArrayList arguments = passbake::platform::commandLineArguments(argc, argv);
     QCoreApplication application(argc, argv);
 
     passbake::CommandLine commandLine;

@@ -1,0 +1,66 @@
+// The fault seam of the build of the tool the tests run: one kind of operation
+// fails on one file, as on a failing disk or network file system, without
+// depending on how many calls the tool makes. Each variable names a file by
+// its absolute path, links resolved:
+//   PASSBAKE_FAIL_OPEN    opening that file fails, as after a change of permissions
+//   PASSBAKE_FAIL_READ    reading that file fails after its first read
+//   PASSBAKE_FAIL_FSYNC   syncing fails for files whose path starts so
+//   PASSBAKE_FAIL_CLOSE   closing closes, then fails, for files whose path starts so
+//   PASSBAKE_FAIL_RENAME  renaming onto that path fails
+#include "Platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace passbake::platform {
+
+namespace {
+
+const char *variableOf(Operation operation)
+{
+    switch (operation) {
+    case Operation::Open:
+        return "PASSBAKE_FAIL_OPEN";
+    case Operation::Read:
+        return "PASSBAKE_FAIL_READ";
+    case Operation::Sync:
+        return "PASSBAKE_FAIL_FSYNC";
+    case Operation::Close:
+        return "PASSBAKE_FAIL_CLOSE";
+    case Operation::Rename:
+        return "PASSBAKE_FAIL_RENAME";
+    }
+    return "";
+}
+
+// The path with its links resolved; for a file that does not exist, its directory's.
+QString resolved(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString directory = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return directory.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : directory + '/' + info.fileName();
+}
+
+} // namespace
+
+bool injectedFailure(Operation operation, const QString &path, int readsSoFar)
+{
+    const QString wanted = qEnvironmentVariable(variableOf(operation));
+    if (wanted.isEmpty() || path.isEmpty())
+        return false;
+    const QString actual = resolved(path);
+    switch (operation) {
+    case Operation::Read:
+        return readsSoFar > 0 && actual == wanted;
+    case Operation::Sync:
+    case Operation::Close:
+        return actual.startsWith(wanted);
+    default:
+        return actual == wanted;
+    }
+}
+
+} // namespace passbake::platform

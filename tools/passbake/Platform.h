@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QString>
+
+// The few system services the tool needs, with one implementation for POSIX
+// systems (PlatformPosix.cpp) and one for Windows (PlatformWindows.cpp). Paths
+// are Qt paths with '/' separators; files are opened in binary mode and never
+// inherited by child processes.
+namespace passbake::platform {
+
+// An open file. Closed by close() only, so a failed close can be reported.
+struct File {
+    qintptr handle = -1;
+    QString path;  // as opened, for the fault seam
+    int reads = 0; // the reads made so far, for the fault seam
+};
+
+// What stands at a path, links followed.
+struct FileStatus {
+    bool exists = false;
+    bool directory = false;
+    bool regular = false;      // anything else that exists is a device or a FIFO
+    QString identity;          // equal for every name of one file, hard links and case included
+    unsigned permissions = 0;  // copied to a file made to replace this one
+};
+
+enum class Creation {
+    Created,
+    NameTaken, // something stands at the path already
+    Failed,
+};
+
+// Status of the file at path; false when nothing stands there or it cannot be told.
+bool fileStatus(const QString &path, FileStatus &status);
+
+// Creates a file that did not exist, for writing, with the permissions of
+// previous when given.
+Creation createNewFile(const QString &path, const FileStatus *previous, File &file);
+// Opens an existing file or device for writing, without truncating it.
+bool openForWriting(const QString &path, File &file);
+bool openForReading(const QString &path, File &file);
+// Up to maxSize bytes into data: the count read, 0 at the end, -1 when the read failed.
+qint64 readSome(File &file, char *data, qint64 maxSize);
+bool writeAll(File file, const char *data, qint64 size);
+// Waits until what was written is on the disk.
+bool sync(File file);
+bool close(File file);
+
+// Gives the file at existing a second name: a hard link where the volume has
+// them, otherwise a copy with the same bytes and modification time.
+Creation keepSecondName(const QString &existing, const QString &secondName);
+// Renames from to to, replacing whatever file stands at to.
+bool replaceFile(const QString &from, const QString &to);
+bool removeFile(const QString &path);
+
+// True when a directory entry may hold name.
+bool fileNameFits(const QString &name);
+
+// Equal for two paths that would name one file once created: the file
+// systems the platform uses by default tell letters apart by case or not.
+QString newFileIdentity(const QString &canonicalPath);
+
+// The line end of the platform's text files.
+extern const char *const kTextLineEnd;
+
+// The program's arguments, the program's name first, in the encoding
+// argumentText reads.
+QByteArrayList commandLineArguments(int argc, char *argv[]);
+// The text of one argument; false when it has none that names the same file.
+bool argumentText(const QByteArray &argument, QString &text);
+// The name of that encoding, for the message that refuses an argument.
+extern const char *const kArgumentEncoding;
+
+// The seam through which the tests make one operation fail on one file, as a
+// failing disk or network file system would. The tool links a definition that
+// fails nothing; the build of it the tests run links one that reads what to
+// fail from the environment.
+enum class Operation { Open, Read, Sync, Close, Rename };
+// readsSoFar counts the reads made on the file before this one.
+bool injectedFailure(Operation operation, const QString &path, int readsSoFar = 0);
+
+// Sets up the process: past a file-size limit a write fails like any other
+// instead of ending the process part way.
+void prepareProcess();
+
+} // namespace passbake::platform

@@ -1,0 +1,181 @@
+#include "Platform.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace passbake::platform {
+
+const char *const kTextLineEnd = "\n";
+const char *const kArgumentEncoding = "the local 8-bit encoding";
+
+namespace {
+
+int descriptor(File file)
+{
+    return static_cast<int>(file.handle);
+}
+
+bool openAs(const QString &path, int flags, File &file)
+{
+    if (injectedFailure(Operation::Open, path))
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    file = File{fd, path, 0};
+    return fd >= 0;
+}
+
+bool copyFile(const QString &existing, const QString &copy, Creation &created)
+{
+    File from;
+    if (!openForReading(existing, from))
+        return false;
+    QByteArray bytes;
+    char block[65536];
+    qint64 got = 0;
+    while ((got = readSome(from, block, sizeof block)) > 0)
+        bytes.append(block, got);
+    close(from);
+    FileStatus status;
+    if (got < 0 || !fileStatus(existing, status))
+        return false;
+    File to;
+    created = createNewFile(copy, &status, to);
+    if (created != Creation::Created)
+        return false;
+    const bool written = writeAll(to, bytes.constData(), bytes.size()) && sync(to);
+    if (close(to) && written)
+        return true;
+    removeFile(copy);
+    created = Creation::Failed;
+    return false;
+}
+
+} // namespace
+
+bool fileStatus(const QString &path, FileStatus &status)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    status.exists = true;
+    status.directory = S_ISDIR(info.st_mode);
+    status.regular = S_ISREG(info.st_mode);
+    status.identity = QStringLiteral("%1:%2").arg(info.st_dev).arg(info.st_ino);
+    status.permissions = info.st_mode & 07777;
+    return true;
+}
+
+Creation createNewFile(const QString &path, const FileStatus *previous, File &file)
+{
+    if (!openAs(path, O_WRONLY | O_CREAT | O_EXCL, file))
+        return errno == EEXIST ? Creation::NameTaken : Creation::Failed;
+    if (previous)
+        ::fchmod(descriptor(file), previous->permissions);
+    return Creation::Created;
+}
+
+bool openForWriting(const QString &path, File &file)
+{
+    return openAs(path, O_WRONLY, file);
+}
+
+bool openForReading(const QString &path, File &file)
+{
+    return openAs(path, O_RDONLY, file);
+}
+
+qint64 readSome(File &file, char *data, qint64 maxSize)
+{
+    if (injectedFailure(Operation::Read, file.path, file.reads++))
+        return -1;
+    for (;;) {
+        const ssize_t got = ::read(descriptor(file), data, static_cast<size_t>(maxSize));
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
+bool writeAll(File file, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor(file), data, static_cast<size_t>(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool sync(File file)
+{
+    return !injectedFailure(Operation::Sync, file.path) && ::fsync(descriptor(file)) == 0;
+}
+
+bool close(File file)
+{
+    return ::close(descriptor(file)) == 0 && !injectedFailure(Operation::Close, file.path);
+}
+
+Creation keepSecondName(const QString &existing, const QString &secondName)
+{
+    if (::link(QFile::encodeName(existing).constData(), QFile::encodeName(secondName).constData()) == 0)
+        return Creation::Created;
+    if (errno == EEXIST)
+        return Creation::NameTaken;
+    Creation created = Creation::Failed;
+    copyFile(existing, secondName, created);
+    return created;
+}
+
+bool replaceFile(const QString &from, const QString &to)
+{
+    return !injectedFailure(Operation::Rename, to)
+        && ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool removeFile(const QString &path)
+{
+    return ::unlink(QFile::encodeName(path).constData()) == 0;
+}
+
+bool fileNameFits(const QString &name)
+{
+    return QFile::encodeName(name).size() <= NAME_MAX;
+}
+
+QString newFileIdentity(const QString &canonicalPath)
+{
+    return canonicalPath;
+}
+
+QByteArrayList commandLineArguments(int argc, char *argv[])
+{
+    QByteArrayList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    return arguments;
+}
+
+// A path whose bytes come back changed would name another file, or none.
+bool argumentText(const QByteArray &argument, QString &text)
+{
+    text = QString::fromLocal8Bit(argument);
+    return text.toLocal8Bit() == argument;
+}
+
+void prepareProcess()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+} // namespace passbake::platform
