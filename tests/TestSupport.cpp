@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 
 namespace testsupport {
@@ -51,6 +52,16 @@ QByteArray retiredNotices(int count)
             + QByteArray::number(kRetired.at(i).second) + " hand-authored value override(s)\n";
     }
     return notices;
+}
+
+QByteArray headerLines(const QByteArray &lines)
+{
+    return QSysInfo::kernelType() == QLatin1String("winnt") ? QByteArray(lines).replace("\n", "\r\n") : lines;
+}
+
+QByteArray goldenHeader()
+{
+    return headerLines(readFile(QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/golden/RenderGraphManifest.h")));
 }
 
 bool copyTree(const QString &from, const QString &to)

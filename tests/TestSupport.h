@@ -31,6 +31,13 @@ QString sampleShadersDir();
 // whose .glslp files are gone.
 QByteArray retiredNotices(int count);
 
+// The header's lines, given with line feeds, as the header file holds them on
+// this platform: a carriage return before each line feed on Windows.
+QByteArray headerLines(const QByteArray &lines);
+
+// The golden header of the sample tree, as the header file holds it on this platform.
+QByteArray goldenHeader();
+
 // Copies a directory tree; returns false on any failure.
 bool copyTree(const QString &from, const QString &to);
 

@@ -4,6 +4,7 @@
 // what the output path holds, that the thing at the output path is still the
 // same kind of thing, and that no temporary file is left beside the header. A
 // run that fails must leave the header of an earlier run byte for byte as it was.
+#include "BadInputSystem.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -16,18 +17,7 @@
 #include <QtTest>
 
 #include <QStringEncoder>
-
-#include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstring>
+#include <QSysInfo>
 
 using testsupport::readFile;
 using testsupport::writeFile;
@@ -37,8 +27,6 @@ namespace {
 const QString kShaders = QStringLiteral("shaders");
 const QString kOut = QStringLiteral("out/RenderGraphManifest.h");
 const QByteArray kPreviousHeader = "// header of an earlier run\n";
-// Well below the header's size, so the write fails part way through.
-constexpr rlim_t kFileSizeLimit = 16 * 1024;
 constexpr int kRunTimeoutMs = 120000;
 
 // One change to the work directory before the run. Paths are relative to it;
@@ -126,22 +114,6 @@ QByteArray encodedWithMark(const QByteArray &utf8, const QByteArray &encoding)
     return encoder.encode(QString::fromUtf8(utf8));
 }
 
-// A Unix domain socket bound to path stays there as a socket file.
-bool makeSocket(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (name.size() >= qsizetype(sizeof address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = fd >= 0 && bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        close(fd);
-    return bound;
-}
-
 bool editContent(const Edit &change, const QString &path)
 {
     const QByteArray bytes = change.bytes.repeated(change.repeat);
@@ -172,13 +144,11 @@ bool applyEdit(const QString &workDir, const Edit &change)
     case Edit::SymLink:
         return QFile::link(QString::fromUtf8(change.bytes), path);
     case Edit::HardLink:
-        return link(QFile::encodeName(QDir(workDir).filePath(QString::fromUtf8(change.bytes))).constData(),
-                    QFile::encodeName(path).constData())
-            == 0;
+        return badinput::makeHardLink(QDir(workDir).filePath(QString::fromUtf8(change.bytes)), path);
     case Edit::MakeFifo:
-        return mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+        return badinput::makeFifo(path);
     case Edit::MakeSocket:
-        return makeSocket(path);
+        return badinput::makeSocket(path);
     case Edit::MakeUnreadable:
         return QFile::setPermissions(path, QFile::WriteOwner);
     case Edit::MakeReadOnly:
@@ -198,68 +168,43 @@ bool applyEdit(const QString &workDir, const Edit &change)
     return true;
 }
 
-void setFileSizeLimit(rlim_t limit)
-{
-    const rlimit value{limit, limit};
-    setrlimit(RLIMIT_FSIZE, &value);
-}
-
-// Runs in the child between fork and exec, so only async-signal-safe calls.
-void prepareChild(QProcess &process, Launch launch)
+badinput::ChildLimit childLimitOf(Launch launch)
 {
     switch (launch) {
     case Launch::FileSizeLimit:
-        process.setChildProcessModifier([] {
-            signal(SIGXFSZ, SIG_IGN);
-            setFileSizeLimit(kFileSizeLimit);
-        });
-        break;
+        return badinput::ChildLimit::FileSize;
     case Launch::KilledMidWrite:
-        process.setChildProcessModifier([] {
-            const rlimit noCore{0, 0};
-            setrlimit(RLIMIT_CORE, &noCore);
-            signal(SIGXFSZ, SIG_DFL);
-            setFileSizeLimit(kFileSizeLimit);
-        });
-        break;
+        return badinput::ChildLimit::FileSizeKills;
     case Launch::Unprivileged:
-        if (geteuid() == 0) {
-            const passwd *nobody = getpwnam("nobody");
-            const uid_t uid = nobody ? nobody->pw_uid : 0;
-            const gid_t gid = nobody ? nobody->pw_gid : 0;
-            process.setChildProcessModifier([uid, gid] {
-                if (uid == 0 || setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
-                    _exit(127);
-            });
-        }
-        break;
+        return badinput::ChildLimit::Unprivileged;
     default:
-        break;
+        return badinput::ChildLimit::None;
     }
 }
 
-// Reads a FIFO until the process that writes it has ended and it is drained.
-QByteArray readFifoWhileRunning(const QString &path, QProcess &process)
+bool onWindows()
 {
-    QByteArray received;
-    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0)
-        return received;
-    QElapsedTimer timer;
-    timer.start();
-    char buffer[65536];
-    while (!timer.hasExpired(kRunTimeoutMs)) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got > 0) {
-            received.append(buffer, static_cast<qsizetype>(got));
-            continue;
-        }
-        if (got == 0 && process.state() == QProcess::NotRunning)
-            break;
-        process.waitForFinished(10);
+    return QSysInfo::kernelType() == QLatin1String("winnt");
+}
+
+// Why a row cannot run on Windows; empty when it can.
+QString posixOnlyReason(const Edits &edits, Launch launch, const QByteArray &rawArgument)
+{
+    if (launch == Launch::FileSizeLimit || launch == Launch::KilledMidWrite)
+        return QStringLiteral("a file-size limit (RLIMIT_FSIZE, SIGXFSZ) is POSIX-only");
+    if (launch == Launch::Unprivileged)
+        return QStringLiteral("a change of user is POSIX-only");
+    if (!rawArgument.isEmpty())
+        return QStringLiteral("an argument of raw bytes in the local 8-bit encoding is POSIX-only");
+    for (const Edit &change : edits) {
+        if (change.kind == Edit::MakeFifo)
+            return QStringLiteral("a FIFO is POSIX-only");
+        if (change.kind == Edit::MakeSocket)
+            return QStringLiteral("a Unix domain socket file is POSIX-only");
+        if (change.kind == Edit::SymLink)
+            return QStringLiteral("a symbolic link needs a privilege on Windows, where QFile::link makes a shortcut");
     }
-    close(fd);
-    return received;
+    return QString();
 }
 
 struct Outcome {
@@ -298,9 +243,9 @@ QStringList sortedEntries(const QString &dir)
 
 QByteArray expectedGolden(const Substitutions &substitutions)
 {
-    QByteArray header = readFile(QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/golden/RenderGraphManifest.h"));
+    QByteArray header = testsupport::goldenHeader();
     for (const auto &substitution : substitutions)
-        header.replace(substitution.first, substitution.second);
+        header.replace(testsupport::headerLines(substitution.first), testsupport::headerLines(substitution.second));
     return header;
 }
 
@@ -642,11 +587,13 @@ void BadInputTest::run()
     QFETCH(Header, header);
     QFETCH(Substitutions, goldenChanges);
 
+    if (onWindows() && !posixOnlyReason(edits, launch, QByteArray()).isEmpty())
+        QSKIP(qPrintable(posixOnlyReason(edits, launch, QByteArray())));
     QTemporaryDir work;
     QVERIFY(work.isValid());
     const QDir workDir(work.path());
     if (launch == Launch::Unprivileged) {
-        if (geteuid() == 0 && !getpwnam("nobody"))
+        if (!badinput::canRunUnprivileged())
             QSKIP("running as root and there is no user 'nobody' to drop to");
         // The unprivileged run must be able to reach its binary and the tree.
         QVERIFY(QFile::setPermissions(work.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
@@ -670,12 +617,13 @@ void BadInputTest::run()
     QList<QProcess *> processes;
     for (int i = 0; i < (launch == Launch::Racing ? 2 : 1); ++i) {
         auto *process = new QProcess(this);
-        prepareChild(*process, launch);
+        badinput::limitChild(*process, childLimitOf(launch));
         processes.append(process);
     }
     for (QProcess *process : processes)
         process->start(binary, arguments);
-    const QByteArray received = launch == Launch::FifoReader ? readFifoWhileRunning(outPath, *processes.first())
+    const QByteArray received = launch == Launch::FifoReader
+        ? badinput::readFifoWhileRunning(outPath, *processes.first(), kRunTimeoutMs)
                                                              : QByteArray();
     QList<Outcome> outcomes;
     for (QProcess *process : processes)
@@ -876,6 +824,8 @@ void BadInputTest::outputs()
     QFETCH(int, notices);
     QFETCH(Changes, changes);
 
+    if (onWindows() && !posixOnlyReason(edits, Launch::Plain, rawArgument).isEmpty())
+        QSKIP(qPrintable(posixOnlyReason(edits, Launch::Plain, rawArgument)));
     QTemporaryDir work;
     QVERIFY(work.isValid());
     const QString workPath = QFileInfo(work.path()).canonicalFilePath();

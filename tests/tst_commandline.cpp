@@ -100,7 +100,7 @@ void CommandLineTest::options()
     const QString expectedName = writtenOutput == QLatin1String("@OUT@") ? QStringLiteral("first.h")
                                                                          : QStringLiteral("second.h");
     QCOMPARE(leftInDir, QStringList{expectedName});
-    const QByteArray golden = readFile(QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/golden/RenderGraphManifest.h"));
+    const QByteArray golden = testsupport::goldenHeader();
     QVERIFY(!golden.isEmpty());
     QCOMPARE(readFile(outDir.filePath(expectedName)), golden);
 }

@@ -177,7 +177,7 @@ void DepfileTest::runWritesDepfileAfterHeader()
     QVERIFY(result.finished);
     QCOMPARE(result.standardError, QByteArray());
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(readFile(outPath), readFile(QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/golden/RenderGraphManifest.h")));
+    QCOMPARE(readFile(outPath), testsupport::goldenHeader());
 
     const QByteArray depfile = readFile(depPath);
     QVERIFY(depfile.startsWith(outPath.toLocal8Bit() + ": \\\n  "));
@@ -242,7 +242,7 @@ void DepfileTest::depfileTargetNamesTheGivenPath()
     QCOMPARE(result.exitCode, 0);
     const QByteArray depfile = readFile(depPath);
     QVERIFY2(depfile.startsWith("stamp\\ dir/manifest.stamp: \\\n  "), depfile.left(80).constData());
-    QCOMPARE(readFile(outPath), readFile(QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/golden/RenderGraphManifest.h")));
+    QCOMPARE(readFile(outPath), testsupport::goldenHeader());
 }
 
 QTEST_GUILESS_MAIN(DepfileTest)

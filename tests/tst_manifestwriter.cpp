@@ -327,7 +327,7 @@ void ManifestWriterTest::stockPresetFromCatalogue()
     QVERIFY(outDir.isValid());
     const QString outPath = outDir.filePath(QStringLiteral("RenderGraphManifestData.h"));
     QVERIFY(writeHeader(outPath, {emitted}, &error));
-    QCOMPARE(testsupport::readFile(outPath), expected.toUtf8());
+    QCOMPARE(testsupport::readFile(outPath), testsupport::headerLines(expected.toUtf8()));
 }
 
 void ManifestWriterTest::handBuiltPresetsInListOrder()
@@ -398,10 +398,11 @@ void ManifestWriterTest::writtenFileIsTheTextAsUtf8()
     QVERIFY(error.isEmpty());
 
     const QByteArray bytes = testsupport::readFile(path);
-    QCOMPARE(bytes, (m_prologue + QString::fromUtf8(kNonAsciiZetaBlock) + m_abcBlock
-                     + presetTable({QStringLiteral("zeta"), QStringLiteral("a_b_c")}))
-                        .toUtf8());
-    QVERIFY(bytes.startsWith("// GENERATED FILE -- do not edit by hand.\n")); // no byte-order mark
+    QCOMPARE(bytes, testsupport::headerLines((m_prologue + QString::fromUtf8(kNonAsciiZetaBlock) + m_abcBlock
+                                              + presetTable({QStringLiteral("zeta"), QStringLiteral("a_b_c")}))
+                                                 .toUtf8()));
+    // No byte-order mark.
+    QVERIFY(bytes.startsWith(testsupport::headerLines("// GENERATED FILE -- do not edit by hand.\n")));
     QVERIFY(bytes.contains("\n  \"P\xc3\xa4sse \xe2\x82\xac\",\n"));
     QVERIFY(bytes.contains("\n  { \"size\", \"Gr\xc3\xb6\xc3\x9f" "e \\\"\xe2\x9c\x93\\\"\", "
                            "1.0f, 1.0f, 0.0f, 2.0f, 0.5f },\n"));
@@ -414,7 +415,8 @@ void ManifestWriterTest::longerExistingFileIsReplacedWhole()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("out.h"));
     const QList<EmittedPreset> presets = {zetaPreset()};
-    const QByteArray expected = (m_prologue + m_zetaBlock + presetTable({QStringLiteral("zeta")})).toUtf8();
+    const QByteArray expected =
+        testsupport::headerLines((m_prologue + m_zetaBlock + presetTable({QStringLiteral("zeta")})).toUtf8());
 
     QByteArray old = QByteArray("// an older, much longer header\n");
     while (old.size() < 4 * expected.size())

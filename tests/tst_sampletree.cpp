@@ -33,7 +33,7 @@ void SampleTreeTest::matchesGoldenHeader()
 
     // A difference here is either a regression or an intended change; for the
     // latter, regenerate with scripts/update-golden.sh and review the diff.
-    const QByteArray golden = readFile(QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/golden/RenderGraphManifest.h"));
+    const QByteArray golden = testsupport::goldenHeader();
     QVERIFY(!golden.isEmpty());
     QCOMPARE(readFile(outPath), golden);
 }

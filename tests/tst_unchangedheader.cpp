@@ -92,7 +92,7 @@ void UnchangedHeaderTest::outputStepLeavesAnIdenticalHeaderAlone()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("RenderGraphManifest.h"));
-    const QByteArray header = readFile(QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/golden/RenderGraphManifest.h"));
+    const QByteArray header = testsupport::goldenHeader();
     QVERIFY(!header.isEmpty());
     if (existing != NoFile) {
         QVERIFY(testsupport::writeFile(path, existingContent(Existing(existing), header)));

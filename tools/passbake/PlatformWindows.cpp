@@ -2,6 +2,10 @@
 
 #include <QDir>
 
+#include <cstdio>
+
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <shellapi.h>
@@ -185,7 +189,14 @@ bool argumentText(const QByteArray &argument, QString &text)
     return text.toUtf8() == argument;
 }
 
-// Windows has no signal for a file-size limit: a write past one fails.
-void prepareProcess() {}
+// Windows has no signal for a file-size limit: a write past one fails. The
+// messages keep their bytes on every platform, which build tools and editors
+// read with either line end; only the header is a text file of the platform,
+// standard output included when it is the header.
+void prepareProcess()
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
 
 } // namespace passbake::platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+
+// What the bad-input rows need from the system beyond Qt: special files and
+// limits on the child process, with a POSIX side and a Windows side. The
+// Windows side makes no FIFO, socket or limit; the rows that need one are
+// skipped there (see posixOnlyReason in tst_badinput.cpp).
+namespace badinput {
+
+// How the child process is held back.
+enum class ChildLimit {
+    None,
+    FileSize,      // RLIMIT_FSIZE with SIGXFSZ ignored: writes fail with EFBIG
+    FileSizeKills, // RLIMIT_FSIZE with SIGXFSZ at its default: killed part way through
+    Unprivileged,  // as nobody when the test runs as root
+};
+
+bool makeFifo(const QString &path);
+// A Unix domain socket bound to path stays there as a socket file.
+bool makeSocket(const QString &path);
+bool makeHardLink(const QString &existing, const QString &name);
+void limitChild(QProcess &process, ChildLimit limit);
+// False when the tests run as root and there is no user 'nobody' to drop to.
+bool canRunUnprivileged();
+// Reads a FIFO until the process that writes it has ended and it is drained.
+QByteArray readFifoWhileRunning(const QString &path, QProcess &process, int timeoutMs);
+
+} // namespace badinput

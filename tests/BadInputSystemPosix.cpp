@@ -1,0 +1,120 @@
+#include "BadInputSystem.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstring>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace badinput {
+
+namespace {
+
+// Well below the header's size, so the write fails part way through.
+constexpr rlim_t kFileSizeLimit = 16 * 1024;
+
+void setFileSizeLimit(rlim_t limit)
+{
+    const rlimit value{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &value);
+}
+
+} // namespace
+
+bool makeFifo(const QString &path)
+{
+    return mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+}
+
+bool makeSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        close(fd);
+    return bound;
+}
+
+bool makeHardLink(const QString &existing, const QString &name)
+{
+    return link(QFile::encodeName(existing).constData(), QFile::encodeName(name).constData()) == 0;
+}
+
+// Runs in the child between fork and exec, so only async-signal-safe calls.
+void limitChild(QProcess &process, ChildLimit limit)
+{
+    switch (limit) {
+    case ChildLimit::FileSize:
+        process.setChildProcessModifier([] {
+            signal(SIGXFSZ, SIG_IGN);
+            setFileSizeLimit(kFileSizeLimit);
+        });
+        break;
+    case ChildLimit::FileSizeKills:
+        process.setChildProcessModifier([] {
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            signal(SIGXFSZ, SIG_DFL);
+            setFileSizeLimit(kFileSizeLimit);
+        });
+        break;
+    case ChildLimit::Unprivileged:
+        if (geteuid() == 0) {
+            const passwd *nobody = getpwnam("nobody");
+            const uid_t uid = nobody ? nobody->pw_uid : 0;
+            const gid_t gid = nobody ? nobody->pw_gid : 0;
+            process.setChildProcessModifier([uid, gid] {
+                if (uid == 0 || setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+                    _exit(127);
+            });
+        }
+        break;
+    case ChildLimit::None:
+        break;
+    }
+}
+
+bool canRunUnprivileged()
+{
+    return geteuid() != 0 || getpwnam("nobody");
+}
+
+QByteArray readFifoWhileRunning(const QString &path, QProcess &process, int timeoutMs)
+{
+    QByteArray received;
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return received;
+    QElapsedTimer timer;
+    timer.start();
+    char buffer[65536];
+    while (!timer.hasExpired(timeoutMs)) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            received.append(buffer, static_cast<qsizetype>(got));
+            continue;
+        }
+        if (got == 0 && process.state() == QProcess::NotRunning)
+            break;
+        process.waitForFinished(10);
+    }
+    close(fd);
+    return received;
+}
+
+} // namespace badinput
