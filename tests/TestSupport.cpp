@@ -54,9 +54,14 @@ QByteArray retiredNotices(int count)
     return notices;
 }
 
+bool onWindows()
+{
+    return QSysInfo::kernelType() == QLatin1String("winnt");
+}
+
 QByteArray headerLines(const QByteArray &lines)
 {
-    return QSysInfo::kernelType() == QLatin1String("winnt") ? QByteArray(lines).replace("\n", "\r\n") : lines;
+    return onWindows() ? QByteArray(lines).replace("\n", "\r\n") : lines;
 }
 
 QByteArray goldenHeader()

@@ -31,6 +31,10 @@ QString sampleShadersDir();
 // whose .glslp files are gone.
 QByteArray retiredNotices(int count);
 
+// True when the tests run on Windows (natively or under Wine), where the rows
+// that need a POSIX system are skipped.
+bool onWindows();
+
 // The header's lines, given with line feeds, as the header file holds them on
 // this platform: a carriage return before each line feed on Windows.
 QByteArray headerLines(const QByteArray &lines);

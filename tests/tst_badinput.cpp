@@ -17,8 +17,8 @@
 #include <QtTest>
 
 #include <QStringEncoder>
-#include <QSysInfo>
 
+using testsupport::onWindows;
 using testsupport::readFile;
 using testsupport::writeFile;
 
@@ -32,11 +32,11 @@ constexpr int kRunTimeoutMs = 120000;
 // One change to the work directory before the run. Paths are relative to it;
 // an edit of the whole "shaders" directory applies to every file under it.
 struct Edit {
-    enum Kind { Write, Append, Prepend, Remove, MakeDirectory, SymLink, HardLink, LineEnds, Encode, MakeFifo,
+    enum Kind { Write, Append, Prepend, Remove, Move, MakeDirectory, SymLink, HardLink, LineEnds, Encode, MakeFifo,
                 MakeSocket, MakeReadOnly, MakeUnreadable, MakeWritableByAll };
     Kind kind = Write;
     QString path;
-    QByteArray bytes; // content (repeated), link target, line end or encoding name
+    QByteArray bytes; // content (repeated), link target, new path, line end or encoding name
     int repeat = 1;
 };
 using Edits = QList<Edit>;
@@ -139,6 +139,8 @@ bool applyEdit(const QString &workDir, const Edit &change)
     switch (change.kind) {
     case Edit::Remove:
         return QFile::remove(path);
+    case Edit::Move:
+        return QDir().rename(path, QDir(workDir).filePath(QString::fromUtf8(change.bytes)));
     case Edit::MakeDirectory:
         return QDir().mkpath(path);
     case Edit::SymLink:
@@ -180,11 +182,6 @@ badinput::ChildLimit childLimitOf(Launch launch)
     default:
         return badinput::ChildLimit::None;
     }
-}
-
-bool onWindows()
-{
-    return QSysInfo::kernelType() == QLatin1String("winnt");
 }
 
 // Why a row cannot run on Windows; empty when it can.
@@ -320,6 +317,8 @@ private slots:
     void run();
     void outputs_data();
     void outputs();
+    void lettersOfAnotherCase_data();
+    void lettersOfAnotherCase();
 };
 
 void BadInputTest::run_data()
@@ -739,6 +738,19 @@ void BadInputTest::outputs_data()
         << Edits{} << base + QStringList{QStringLiteral("--graph-dir"), shaders} << QByteArray() << noFaults << 0
         << QByteArray() << 9 << picturesInShaders;
 
+    // Paths every platform can spell.
+    QTest::newRow("--out is the null device")
+        << Edits{}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"),
+                       onWindows() ? QStringLiteral("NUL") : QStringLiteral("/dev/null")}
+        << QByteArray() << noFaults << 0 << QByteArray() << 9 << none;
+    const QString cyrillicOut = QStringLiteral("out/\u0412\u044b\u0432\u043e\u0434 \u03a9.h");
+    QTest::newRow("shaders directory and --out in letters outside the ANSI code page")
+        << Edits{edit(Edit::Move, kShaders, "\xd1\x88\xd0\xb5\xd0\xb9\xd0\xb4\xd0\xb5\xd1\x80\xd1\x8b \xce\xa9")}
+        << QStringList{QStringLiteral("--shaders-dir"), QStringLiteral("@WORK@/\u0448\u0435\u0439\u0434\u0435\u0440\u044b \u03a9"),
+                       QStringLiteral("--out"), QStringLiteral("@WORK@/") + cyrillicOut}
+        << QByteArray() << noFaults << 0 << QByteArray() << 9 << Changes{{cyrillicOut, "@GOLDEN@"}};
+
     // Paths that cannot be represented.
     QTest::newRow("--out that is no valid UTF-8")
         << Edits{} << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out")}
@@ -803,6 +815,8 @@ void BadInputTest::outputs_data()
         oldPictures.append(edit(Edit::Write, QStringLiteral("g/%1.dot").arg(QLatin1String(name)), "old picture\n"));
     const QStringList withPictures = base + QStringList{QStringLiteral("--graph-dir"), QStringLiteral("@WORK@/g"),
                                                         QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d")};
+    // Bytes a text-mode copy would change: the restored header must hold them all.
+    oldPictures.append(edit(Edit::Write, kOut, "// an earlier header\r\n\x1a after the byte that ends text on Windows\n"));
     QTest::newRow("rename of the seventh picture fails: every file is put back")
         << oldPictures << withPictures << QByteArray()
         << QStringList{QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/g/crt-consumer.dot")} << 1
@@ -860,6 +874,65 @@ void BadInputTest::outputs()
     QCOMPARE(after.keys(), expected.keys());
     for (auto entry = expected.cbegin(); entry != expected.cend(); ++entry)
         QVERIFY2(after.value(entry.key()) == entry.value(), qPrintable(entry.key()));
+}
+
+// Paths that differ only in the case of their letters: one file where the file
+// system ignores case (Windows, and macOS by default), two where it does not.
+void BadInputTest::lettersOfAnotherCase_data()
+{
+    QTest::addColumn<QStringList>("arguments");    // @WORK@ stands for the work directory
+    QTest::addColumn<QByteArray>("sameFileError"); // where the file system ignores case
+    QTest::addColumn<QStringList>("newFiles");     // where it does not: what the run adds; --out is the fourth argument
+
+    const QStringList base = {QStringLiteral("--shaders-dir"), QStringLiteral("@WORK@/shaders"), QStringLiteral("--out")};
+    QTest::newRow("--out names an input")
+        << base + QStringList{QStringLiteral("@WORK@/shaders/REWIND.GLSLP")}
+        << QByteArray("passbake: --out '@WORK@/shaders/REWIND.GLSLP' and the input '@WORK@/shaders/rewind.glslp' "
+                      "name the same file\n")
+        << QStringList{QStringLiteral("shaders/REWIND.GLSLP")};
+    QTest::newRow("--depfile names an existing --out")
+        << base + QStringList{QStringLiteral("@WORK@/") + kOut, QStringLiteral("--depfile"),
+                              QStringLiteral("@WORK@/out/RENDERGRAPHMANIFEST.H")}
+        << "passbake: --out '@WORK@/" + kOut.toUtf8() + "' and --depfile '@WORK@/out/RENDERGRAPHMANIFEST.H' "
+               "name the same file\n"
+        << QStringList{QStringLiteral("out/RENDERGRAPHMANIFEST.H")};
+    QTest::newRow("--depfile names a new --out")
+        << base + QStringList{QStringLiteral("@WORK@/out/New.h"), QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/NEW.H")}
+        << QByteArray("passbake: --out '@WORK@/out/New.h' and --depfile '@WORK@/out/NEW.H' name the same file\n")
+        << QStringList{QStringLiteral("out/New.h"), QStringLiteral("out/NEW.H")};
+}
+
+void BadInputTest::lettersOfAnotherCase()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, sameFileError);
+    QFETCH(QStringList, newFiles);
+
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString workPath = QFileInfo(work.path()).canonicalFilePath();
+    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), QDir(workPath).filePath(kShaders)));
+    QVERIFY(writeFile(QDir(workPath).filePath(kOut), kPreviousHeader));
+    const bool caseIgnored = QFileInfo::exists(QDir(workPath).filePath(QStringLiteral("SHADERS/REWIND.GLSLP")));
+    for (QString &argument : arguments)
+        argument.replace(QStringLiteral("@WORK@"), workPath);
+    const Snapshot before = snapshotOf(workPath);
+    const Outcome outcome = runTool(workPath, arguments, QByteArray(), QStringList());
+
+    const Snapshot after = snapshotOf(workPath);
+    if (caseIgnored) {
+        QCOMPARE(outcome.standardError, QByteArray(sameFileError).replace("@WORK@", QFile::encodeName(workPath)));
+        QCOMPARE(outcome.status, 1);
+        QCOMPARE(after, before);
+        return;
+    }
+    QCOMPARE(outcome.standardError, QByteArray());
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.standardOutput, testsupport::retiredNotices(9));
+    QStringList expectedKeys = before.keys() + newFiles;
+    expectedKeys.sort();
+    QCOMPARE(after.keys(), expectedKeys);
+    QCOMPARE(after.value(QDir(workPath).relativeFilePath(arguments.at(3))), "file:" + expectedGolden({}));
 }
 
 QTEST_GUILESS_MAIN(BadInputTest)

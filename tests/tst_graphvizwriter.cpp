@@ -300,6 +300,8 @@ void GraphvizWriterTest::writePresetGraphs()
     QFETCH(QString, error);
     QFETCH(Tree, after);
 
+    if (testsupport::onWindows() && presets.join(QString()).contains(QLatin1Char('"')))
+        QSKIP("a preset name with '\"' names no file on Windows");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(makeTree(dir.path(), before));

@@ -403,9 +403,9 @@ void ManifestWriterTest::writtenFileIsTheTextAsUtf8()
                                                  .toUtf8()));
     // No byte-order mark.
     QVERIFY(bytes.startsWith(testsupport::headerLines("// GENERATED FILE -- do not edit by hand.\n")));
-    QVERIFY(bytes.contains("\n  \"P\xc3\xa4sse \xe2\x82\xac\",\n"));
-    QVERIFY(bytes.contains("\n  { \"size\", \"Gr\xc3\xb6\xc3\x9f" "e \\\"\xe2\x9c\x93\\\"\", "
-                           "1.0f, 1.0f, 0.0f, 2.0f, 0.5f },\n"));
+    QVERIFY(bytes.contains(testsupport::headerLines("\n  \"P\xc3\xa4sse \xe2\x82\xac\",\n")));
+    QVERIFY(bytes.contains(testsupport::headerLines("\n  { \"size\", \"Gr\xc3\xb6\xc3\x9f" "e \\\"\xe2\x9c\x93\\\"\", "
+                                                    "1.0f, 1.0f, 0.0f, 2.0f, 0.5f },\n")));
     QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("out.h")});
 }
 

@@ -65,6 +65,9 @@ QString newFileIdentity(const QString &canonicalPath);
 // The line end of the platform's text files.
 extern const char *const kTextLineEnd;
 
+// A message line as the bytes printed on standard output or standard error.
+QByteArray messageBytes(const QString &line);
+
 // The program's arguments, the program's name first, in the encoding
 // argumentText reads.
 QByteArrayList commandLineArguments(int argc, char *argv[]);

@@ -158,6 +158,11 @@ QString newFileIdentity(const QString &canonicalPath)
     return canonicalPath;
 }
 
+QByteArray messageBytes(const QString &line)
+{
+    return line.toLocal8Bit();
+}
+
 QByteArrayList commandLineArguments(int argc, char *argv[])
 {
     QByteArrayList arguments;

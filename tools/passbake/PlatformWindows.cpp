@@ -165,6 +165,13 @@ QString newFileIdentity(const QString &canonicalPath)
     return canonicalPath.toCaseFolded();
 }
 
+// UTF-8, as on Linux: the ANSI code page cannot spell every path the tool
+// takes, and a message that names a file must name it whole.
+QByteArray messageBytes(const QString &line)
+{
+    return line.toUtf8();
+}
+
 // Read as UTF-16 from the process, whatever argv holds in the ANSI code page,
 // and passed on as UTF-8. A text holding half of a surrogate pair, which UTF-8
 // cannot carry, is passed on as a byte that is no UTF-8, so argumentText

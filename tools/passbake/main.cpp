@@ -22,7 +22,7 @@ void matchPatternsWithoutJit()
 
 void printLine(std::FILE *stream, const QString &line)
 {
-    std::fputs(line.toLocal8Bit().append('\n').constData(), stream);
+    std::fputs(passbake::platform::messageBytes(line).append('\n').constData(), stream);
 }
 
 void printFailures(passbake::DiagnosticStyle style, const QList<passbake::Diagnostic> &failures)
