@@ -8,7 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repository=$PWD
 toolchain=$repository/cmake/x86_64-w64-mingw32.cmake
-jobs=${PASSBAKE_JOBS:-8}
 
 # wine64 alone runs the 64-bit programs; the 32-bit half would need i386 multiarch.
 scripts/install-deps.sh g++-mingw-w64-x86-64 wine wine64 dpkg-dev qt6-base-dev-tools
@@ -32,12 +31,13 @@ add_source_entries() {
 }
 
 add_source_entries
+host_cmake_dir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 qt_source_version=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | sort -V | tail -n 1)
 
 # Qt Core and Qt Test only: the tool and its tests need nothing else.
 qt_configure=(
   -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir"
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_gui=OFF -DFEATURE_widgets=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF
   -DFEATURE_xml=OFF -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_opengl=OFF
@@ -55,7 +55,7 @@ build_qt() {
      && dpkg-source -x qt6-base_*.dsc source >/dev/null)
   cmake -S "$work/source" -B "$work/build" "${qt_configure[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt_prefix.partial"
-  cmake --build "$work/build" --parallel "$jobs"
+  cmake --build "$work/build"
   cmake --install "$work/build"
   mv "$qt_prefix.partial" "$qt_prefix"
   rm -rf "$work"
@@ -75,6 +75,7 @@ compiler_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-na
 export WINEPATH="$(windows_path "$qt_prefix/bin");$(windows_path "$compiler_runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
 export WINEPREFIX=$repository/build/windows/wine-prefix
 export WINEDEBUG=-all
+# No Mono or Gecko: nothing here needs them, and their installers would ask.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 # Wine takes a prefix only from the user who owns it.
@@ -97,6 +98,6 @@ wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f </dev/null >/
 cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DPASSBAKE_BUILD_TESTS=ON
-cmake --build build/windows --parallel "$jobs"
-ctest --test-dir build/windows --output-on-failure --parallel "$jobs"
+  -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" -DPASSBAKE_BUILD_TESTS=ON
+cmake --build build/windows
+ctest --test-dir build/windows --output-on-failure --parallel "$(nproc)"
