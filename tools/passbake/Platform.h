@@ -19,7 +19,6 @@ struct File {
 
 // What stands at a path, links followed.
 struct FileStatus {
-    bool exists = false;
     bool directory = false;
     bool regular = false;      // anything else that exists is a device or a FIFO
     QString identity;          // equal for every name of one file, hard links and case included

@@ -24,8 +24,10 @@ int descriptor(File file)
 
 bool openAs(const QString &path, int flags, File &file)
 {
-    if (injectedFailure(Operation::Open, path))
+    if (injectedFailure(Operation::Open, path)) {
+        errno = EACCES;
         return false;
+    }
     const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
     file = File{fd, path, 0};
     return fd >= 0;
@@ -64,7 +66,6 @@ bool fileStatus(const QString &path, FileStatus &status)
     struct stat info;
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return false;
-    status.exists = true;
     status.directory = S_ISDIR(info.st_mode);
     status.regular = S_ISREG(info.st_mode);
     status.identity = QStringLiteral("%1:%2").arg(info.st_dev).arg(info.st_ino);

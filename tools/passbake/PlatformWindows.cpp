@@ -32,8 +32,10 @@ HANDLE handleOf(File file)
 
 bool openAs(const QString &path, DWORD access, DWORD disposition, File &file)
 {
-    if (injectedFailure(Operation::Open, path))
+    if (injectedFailure(Operation::Open, path)) {
+        ::SetLastError(ERROR_ACCESS_DENIED);
         return false;
+    }
     const HANDLE handle = ::CreateFileW(widePath(path).c_str(), access,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                         disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -63,7 +65,6 @@ bool fileStatus(const QString &path, FileStatus &status)
     ::CloseHandle(handle);
     if (!known)
         return false;
-    status.exists = true;
     status.directory = onDisk && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
     status.regular = onDisk && !status.directory;
     status.identity = onDisk ? QStringLiteral("%1:%2:%3")
