@@ -51,13 +51,17 @@ const OptionEntry *optionNamed(const QByteArray &argument)
     return nullptr;
 }
 
-qsizetype optionIndex(QString CommandLine::*field)
+// The shaders directory and the output path are what a run cannot do without;
+// values holds the raw value of each option, in table order.
+bool requiredValuesGiven(const QByteArrayList &values)
 {
     for (std::size_t o = 0; o < std::size(kOptions); ++o) {
-        if (kOptions[o].field == field)
-            return qsizetype(o);
+        const bool required =
+            kOptions[o].field == &CommandLine::shadersDir || kOptions[o].field == &CommandLine::outputPath;
+        if (required && values.at(qsizetype(o)).isEmpty())
+            return false;
     }
-    return -1;
+    return true;
 }
 
 // The first --help, -h or --version among all the arguments: a stray word
@@ -167,8 +171,7 @@ ParseResult parseCommandLine(const QByteArrayList &arguments, CommandLine &comma
         else if (entry && entry->role == OptionRole::DiagnosticsFormat)
             diagnostics = arguments.at(i + 1);
     }
-    if (values.at(optionIndex(&CommandLine::shadersDir)).isEmpty()
-        || values.at(optionIndex(&CommandLine::outputPath)).isEmpty())
+    if (!requiredValuesGiven(values))
         return ParseResult::Usage;
     if (!parseDiagnosticStyle(diagnostics, commandLine.diagnostics, error))
         return ParseResult::Refused;
