@@ -41,7 +41,7 @@ for package in "${missing[@]}"; do
     *) continue ;;
   esac
   [ "$architecture" = "$native" ] && continue
-  dpkg --print-foreign-architectures | grep -qxF "$architecture" && continue
+  dpkg --print-foreign-architectures | grep -xF "$architecture" >/dev/null && continue
   "${as_root[@]}" dpkg --add-architecture "$architecture"
   added_architecture=true
 done
