@@ -320,6 +320,8 @@ void DiagnosticsTest::failures()
     QCOMPARE(plain.exitCode, 1);
     QCOMPARE(readFile(out), previous);
 
+    if (testsupport::onWindows())
+        QSKIP("the quickfix check runs Debian's vim.basic, which a Windows program cannot start");
     const QString vim = QStandardPaths::findExecutable(QStringLiteral("vim.basic"));
     if (vim.isEmpty()) {
         if (qEnvironmentVariableIsSet("CI"))

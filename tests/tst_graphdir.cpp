@@ -91,7 +91,7 @@ void GraphDirTest::sampleTreeGraphsRenderWithDot()
     QCOMPARE(names, catalogueDotFiles());
     for (const QString &name : names) {
         QProcess process;
-        process.start(dot, {QStringLiteral("-Tsvg"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+        process.start(dot, {QStringLiteral("-Tsvg"), QStringLiteral("-o"), QProcess::nullDevice(),
                             graphDir + QLatin1Char('/') + name});
         QVERIFY2(process.waitForFinished(60000), qPrintable(name));
         // Graphviz reports syntax errors and bad attributes as warnings with status 0.
