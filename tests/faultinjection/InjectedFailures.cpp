@@ -7,10 +7,15 @@
 //   PASSBAKE_FAIL_FSYNC   syncing fails for files whose path starts so
 //   PASSBAKE_FAIL_CLOSE   closing closes, then fails, for files whose path starts so
 //   PASSBAKE_FAIL_RENAME  renaming onto that path fails
+// With PASSBAKE_RAISE set to a signal's number, the operation named does not
+// fail: the process raises that signal at it, then goes ahead, so a test
+// interrupts the run at a step of its choosing instead of at a moment.
 #include "Platform.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <csignal>
 
 namespace passbake::platform {
 
@@ -44,9 +49,7 @@ QString resolved(const QString &path)
     return directory.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : directory + '/' + info.fileName();
 }
 
-} // namespace
-
-bool injectedFailure(Operation operation, const QString &path, int readsSoFar)
+bool operationMatches(Operation operation, const QString &path, int readsSoFar)
 {
     const QString wanted = qEnvironmentVariable(variableOf(operation));
     if (wanted.isEmpty() || path.isEmpty())
@@ -61,6 +64,19 @@ bool injectedFailure(Operation operation, const QString &path, int readsSoFar)
     default:
         return actual == wanted;
     }
+}
+
+} // namespace
+
+bool injectedFailure(Operation operation, const QString &path, int readsSoFar)
+{
+    if (!operationMatches(operation, path, readsSoFar))
+        return false;
+    const int signal = qEnvironmentVariableIntValue("PASSBAKE_RAISE");
+    if (signal == 0)
+        return true;
+    std::raise(signal);
+    return false;
 }
 
 } // namespace passbake::platform

@@ -22,9 +22,33 @@ struct PreparedOutput {
     QString target;       // the file replaced, symbolic links followed
     QString temporary;    // the new bytes, beside the target; empty when written in place
     QString backup;       // the previous bytes, beside the target; empty when there was no file
-    bool inPlace = false; // a device or FIFO
+    bool inPlace = false; // a device, FIFO or open stream
+    bool isStream = false;
+    platform::File stream;
     bool replaced = false;
 };
+
+const char *const kStreamDirectories[] = {"/dev/fd/", "/proc/self/fd/"};
+
+// The number N of "/dev/fd/N" or "/proc/self/fd/N"; -1 for any other path.
+int streamNumber(const QString &path)
+{
+    if (path == QLatin1String("/dev/stdout"))
+        return 1;
+    if (path == QLatin1String("/dev/stderr"))
+        return 2;
+    for (const char *directory : kStreamDirectories) {
+        if (!path.startsWith(QLatin1String(directory)))
+            continue;
+        const QString digits = path.mid(qsizetype(qstrlen(directory)));
+        bool isNumber = !digits.isEmpty();
+        for (const QChar digit : digits)
+            isNumber = isNumber && digit >= QLatin1Char('0') && digit <= QLatin1Char('9');
+        const int number = isNumber ? digits.toInt(&isNumber) : -1;
+        return isNumber ? number : -1;
+    }
+    return -1;
+}
 
 // A name beside target that nothing uses yet: the target's name, cut short
 // where a long one would make the whole exceed the longest name a directory
@@ -93,6 +117,11 @@ void removeIfNamed(const QString &path)
 // the previous file under a second name.
 OutputFailure::Step prepare(const OutputRequest &request, PreparedOutput &output)
 {
+    if (namesOpenStream(request.path, output.stream)) {
+        output.inPlace = true;
+        output.isStream = true;
+        return OutputFailure::None;
+    }
     QString target;
     if (!followLinks(request.path, target))
         return OutputFailure::Open;
@@ -105,6 +134,9 @@ OutputFailure::Step prepare(const OutputRequest &request, PreparedOutput &output
         output.inPlace = true;
         return OutputFailure::None;
     }
+    // The temporary file's name is cut to fit; the rename onto the target's would fail.
+    if (!platform::fileNameFits(QFileInfo(output.target).fileName()))
+        return OutputFailure::Open;
     platform::File file;
     if (!createBeside(output.target, exists ? &previous : nullptr, output.temporary, file))
         return OutputFailure::Open;
@@ -117,6 +149,10 @@ OutputFailure::Step prepare(const OutputRequest &request, PreparedOutput &output
 
 OutputFailure::Step writeInPlace(const PreparedOutput &output, const QByteArray &bytes)
 {
+    if (output.isStream) {
+        const bool written = platform::writeAll(output.stream, bytes.constData(), bytes.size());
+        return written ? OutputFailure::None : OutputFailure::Write;
+    }
     platform::File file;
     if (!platform::openForWriting(output.target, file))
         return OutputFailure::Open;
@@ -140,15 +176,24 @@ void rollBack(std::vector<PreparedOutput> &outputs)
     }
 }
 
+// The reason is taken before the roll-back, whose own failures would replace it.
 bool fail(std::vector<PreparedOutput> &outputs, int index, OutputFailure::Step step, OutputFailure &failure)
 {
+    const bool interrupted = platform::interruption() != 0;
+    failure.step = interrupted ? OutputFailure::Interrupted : step;
+    failure.index = interrupted ? -1 : index;
+    failure.reason = interrupted ? QString() : platform::lastFailureReason();
     rollBack(outputs);
-    failure.step = step;
-    failure.index = index;
     return false;
 }
 
 } // namespace
+
+bool namesOpenStream(const QString &path, platform::File &stream)
+{
+    const int number = streamNumber(path);
+    return number >= 0 && platform::openStream(number, stream);
+}
 
 bool followLinks(const QString &path, QString &target)
 {
@@ -168,7 +213,7 @@ bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure)
     std::vector<PreparedOutput> outputs(static_cast<std::size_t>(requests.size()));
     for (int i = 0; i < requests.size(); ++i) {
         const OutputFailure::Step step = prepare(requests.at(i), outputs[i]);
-        if (step != OutputFailure::None)
+        if (step != OutputFailure::None || platform::interruption())
             return fail(outputs, i, step, failure);
     }
     for (int i = 0; i < requests.size(); ++i) {
@@ -178,7 +223,12 @@ bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure)
         if (!platform::replaceFile(output.temporary, output.target))
             return fail(outputs, i, OutputFailure::Write, failure);
         output.replaced = true;
+        if (platform::interruption())
+            return fail(outputs, i, OutputFailure::Interrupted, failure);
     }
+    // Bytes written to a device or stream cannot be taken back: the last point to stop at.
+    if (platform::interruption())
+        return fail(outputs, -1, OutputFailure::Interrupted, failure);
     for (int i = 0; i < requests.size(); ++i) {
         if (!outputs[i].inPlace)
             continue;

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "Platform.h"
+
 namespace passbake {
 
 // One file a run writes and the bytes it must hold afterwards.
@@ -18,9 +20,11 @@ struct OutputFailure {
         None,
         Open,  // the file, its temporary or the copy of its previous bytes could not be created
         Write, // writing, syncing, closing or the final rename failed
+        Interrupted, // a signal asked the run to stop; index names no request
     };
     Step step = None;
     int index = -1;
+    QString reason; // the system's, for Open and Write
 };
 
 // Gives every path its bytes, or leaves every path as it was. A regular file,
@@ -30,10 +34,18 @@ struct OutputFailure {
 // files already replaced get their previous bytes back from copies kept beside
 // them for that, and a file that did not exist is removed again. A device or
 // FIFO cannot be replaced, so it is written in place after every rename has
-// succeeded, and a failure there rolls the renames back as well. A symbolic
-// link at a path is followed: the file it names is replaced and the link stays.
-// On failure fills failure and returns false.
+// succeeded, and a failure there rolls the renames back as well. A path that
+// names one of the process's open streams ("/dev/stdout", "/dev/stderr",
+// "/dev/fd/N", "/proc/self/fd/N") is that stream, written in place at its
+// position like a device: whatever stands behind it, a file appended to or a
+// pipe, is never opened again nor replaced. A symbolic link at any other path
+// is followed: the file it names is replaced and the link stays. A signal
+// recorded by the platform layer stops the run between two steps and rolls
+// back like a failure. On failure fills failure and returns false.
 bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure);
+
+// True when path names one of the process's open streams, filled in stream.
+bool namesOpenStream(const QString &path, platform::File &stream);
 
 // The file the path names once symbolic links are followed; a dangling link
 // names the file that writing it creates. False for a loop.

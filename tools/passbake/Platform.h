@@ -54,8 +54,18 @@ Creation keepSecondName(const QString &existing, const QString &secondName);
 bool replaceFile(const QString &from, const QString &to);
 bool removeFile(const QString &path);
 
-// True when a directory entry may hold name.
+// True when a directory entry may hold name; false counts as a failure, a name too long.
 bool fileNameFits(const QString &name);
+
+// The open stream with that number (0 standard input, 1 standard output, 2
+// standard error, others as the process inherited them); false when the
+// process has none open under it. The stream is the caller's to write, not to
+// close.
+bool openStream(int number, File &stream);
+
+// Why the last operation of this layer that failed did so, as the system
+// spells the reason ("No space left on device").
+QString lastFailureReason();
 
 // Equal for two paths that would name one file once created: the file
 // systems the platform uses by default tell letters apart by case or not.
@@ -78,13 +88,20 @@ extern const char *const kArgumentEncoding;
 // The seam through which the tests make one operation fail on one file, as a
 // failing disk or network file system would. The tool links a definition that
 // fails nothing; the build of it the tests run links one that reads what to
-// fail from the environment.
+// fail from the environment, or which signal to raise there.
 enum class Operation { Open, Read, Sync, Close, Rename };
 // readsSoFar counts the reads made on the file before this one.
 bool injectedFailure(Operation operation, const QString &path, int readsSoFar = 0);
 
 // Sets up the process: past a file-size limit a write fails like any other
-// instead of ending the process part way.
+// instead of ending the process part way; a closed standard output or error
+// fails the print instead of ending the process; an interruption (SIGINT,
+// SIGTERM, SIGHUP; Ctrl-C, Ctrl-Break or closing the console on Windows) is
+// recorded for interruption() instead of ending the process, and a blocked
+// read, write or open returns failing.
 void prepareProcess();
+
+// The signal that interrupted the run, 0 when none did.
+int interruption();
 
 } // namespace passbake::platform

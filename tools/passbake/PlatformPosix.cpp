@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +18,22 @@ const char *const kArgumentEncoding = "the local 8-bit encoding";
 
 namespace {
 
+// Kept apart from errno, which a later call that succeeds may change.
+int lastError = 0;
+volatile std::sig_atomic_t caughtSignal = 0;
+
+bool failedWith(int error)
+{
+    lastError = error;
+    return false;
+}
+
+// A blocked call the signal cut short fails instead of starting again.
+bool cutShort(int error)
+{
+    return error == EINTR && caughtSignal != 0;
+}
+
 int descriptor(File file)
 {
     return static_cast<int>(file.handle);
@@ -26,11 +43,30 @@ bool openAs(const QString &path, int flags, File &file)
 {
     if (injectedFailure(Operation::Open, path)) {
         errno = EACCES;
-        return false;
+        return failedWith(EACCES);
     }
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    int fd = -1;
+    do
+        fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR && !cutShort(errno));
     file = File{fd, path, 0};
-    return fd >= 0;
+    return fd >= 0 || failedWith(errno);
+}
+
+void recordSignal(int signal)
+{
+    if (caughtSignal == 0)
+        caughtSignal = signal;
+}
+
+void recordInterruptions()
+{
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = recordSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
 }
 
 bool copyFile(const QString &existing, const QString &copy, Creation &created)
@@ -94,12 +130,18 @@ bool openForReading(const QString &path, File &file)
 
 qint64 readSome(File &file, char *data, qint64 maxSize)
 {
-    if (injectedFailure(Operation::Read, file.path, file.reads++))
+    if (injectedFailure(Operation::Read, file.path, file.reads++)) {
+        failedWith(EIO);
         return -1;
+    }
     for (;;) {
         const ssize_t got = ::read(descriptor(file), data, static_cast<size_t>(maxSize));
-        if (got >= 0 || errno != EINTR)
+        if (got >= 0)
             return got;
+        if (errno != EINTR || cutShort(errno)) {
+            failedWith(errno);
+            return -1;
+        }
     }
 }
 
@@ -107,10 +149,12 @@ bool writeAll(File file, const char *data, qint64 size)
 {
     while (size > 0) {
         const ssize_t written = ::write(descriptor(file), data, static_cast<size_t>(size));
-        if (written < 0 && errno == EINTR)
+        if (written < 0 && errno == EINTR && !cutShort(errno))
             continue;
-        if (written <= 0)
-            return false;
+        if (written < 0)
+            return failedWith(errno);
+        if (written == 0)
+            return failedWith(EIO);
         data += written;
         size -= written;
     }
@@ -119,12 +163,16 @@ bool writeAll(File file, const char *data, qint64 size)
 
 bool sync(File file)
 {
-    return !injectedFailure(Operation::Sync, file.path) && ::fsync(descriptor(file)) == 0;
+    if (injectedFailure(Operation::Sync, file.path))
+        return failedWith(EIO);
+    return ::fsync(descriptor(file)) == 0 || failedWith(errno);
 }
 
 bool close(File file)
 {
-    return ::close(descriptor(file)) == 0 && !injectedFailure(Operation::Close, file.path);
+    if (::close(descriptor(file)) != 0)
+        return failedWith(errno);
+    return !injectedFailure(Operation::Close, file.path) || failedWith(EIO);
 }
 
 Creation keepSecondName(const QString &existing, const QString &secondName)
@@ -133,6 +181,7 @@ Creation keepSecondName(const QString &existing, const QString &secondName)
         return Creation::Created;
     if (errno == EEXIST)
         return Creation::NameTaken;
+    failedWith(errno);
     Creation created = Creation::Failed;
     copyFile(existing, secondName, created);
     return created;
@@ -140,18 +189,33 @@ Creation keepSecondName(const QString &existing, const QString &secondName)
 
 bool replaceFile(const QString &from, const QString &to)
 {
-    return !injectedFailure(Operation::Rename, to)
-        && ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    if (injectedFailure(Operation::Rename, to))
+        return failedWith(EIO);
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0
+        || failedWith(errno);
 }
 
 bool removeFile(const QString &path)
 {
-    return ::unlink(QFile::encodeName(path).constData()) == 0;
+    return ::unlink(QFile::encodeName(path).constData()) == 0 || failedWith(errno);
 }
 
 bool fileNameFits(const QString &name)
 {
-    return QFile::encodeName(name).size() <= NAME_MAX;
+    return QFile::encodeName(name).size() <= NAME_MAX || failedWith(ENAMETOOLONG);
+}
+
+bool openStream(int number, File &stream)
+{
+    if (::fcntl(number, F_GETFD) == -1)
+        return false;
+    stream = File{number, QString(), 0};
+    return true;
+}
+
+QString lastFailureReason()
+{
+    return QString::fromLocal8Bit(std::strerror(lastError));
 }
 
 QString newFileIdentity(const QString &canonicalPath)
@@ -182,6 +246,13 @@ bool argumentText(const QByteArray &argument, QString &text)
 void prepareProcess()
 {
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    recordInterruptions();
+}
+
+int interruption()
+{
+    return caughtSignal;
 }
 
 } // namespace passbake::platform

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <csignal>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -20,6 +21,53 @@ namespace {
 // The longest name a directory entry may hold, in UTF-16 code units.
 constexpr int kLongestFileName = 255;
 
+// Kept apart from GetLastError, which some calls that succeed clear.
+DWORD lastError = ERROR_SUCCESS;
+volatile std::sig_atomic_t caughtSignal = 0;
+
+bool failedWith(DWORD error)
+{
+    lastError = error;
+    return false;
+}
+
+bool failed()
+{
+    return failedWith(::GetLastError());
+}
+
+void recordSignal(int signal)
+{
+    if (caughtSignal == 0)
+        caughtSignal = signal;
+}
+
+// Runs on a thread of its own. Windows ends the process once the handler of
+// a closed console returns, so that one waits for the run to put its outputs
+// back and end the process itself.
+BOOL WINAPI recordConsoleEvent(DWORD event)
+{
+    switch (event) {
+    case CTRL_C_EVENT:
+        recordSignal(SIGINT);
+        return TRUE;
+    case CTRL_BREAK_EVENT:
+        recordSignal(SIGBREAK);
+        return TRUE;
+    default:
+        recordSignal(SIGTERM);
+        ::Sleep(INFINITE);
+        return TRUE;
+    }
+}
+
+// The C runtime's signals, which raise() delivers without a console.
+void recordRaisedSignal(int signal)
+{
+    recordSignal(signal);
+    std::signal(signal, recordRaisedSignal);
+}
+
 std::wstring widePath(const QString &path)
 {
     return QDir::toNativeSeparators(path).toStdWString();
@@ -34,13 +82,13 @@ bool openAs(const QString &path, DWORD access, DWORD disposition, File &file)
 {
     if (injectedFailure(Operation::Open, path)) {
         ::SetLastError(ERROR_ACCESS_DENIED);
-        return false;
+        return failedWith(ERROR_ACCESS_DENIED);
     }
     const HANDLE handle = ::CreateFileW(widePath(path).c_str(), access,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                         disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     file = File{reinterpret_cast<qintptr>(handle), path, 0};
-    return handle != INVALID_HANDLE_VALUE;
+    return handle != INVALID_HANDLE_VALUE || failed();
 }
 
 Creation creationAfterFailure()
@@ -96,12 +144,18 @@ bool openForReading(const QString &path, File &file)
 
 qint64 readSome(File &file, char *data, qint64 maxSize)
 {
-    if (injectedFailure(Operation::Read, file.path, file.reads++))
+    if (injectedFailure(Operation::Read, file.path, file.reads++)) {
+        failedWith(ERROR_READ_FAULT);
         return -1;
+    }
     DWORD got = 0;
     const DWORD wanted = static_cast<DWORD>(qMin<qint64>(maxSize, 1 << 30));
-    if (!::ReadFile(handleOf(file), data, wanted, &got, nullptr))
-        return ::GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+    if (!::ReadFile(handleOf(file), data, wanted, &got, nullptr)) {
+        if (::GetLastError() == ERROR_BROKEN_PIPE)
+            return 0;
+        failed();
+        return -1;
+    }
     return got;
 }
 
@@ -110,8 +164,10 @@ bool writeAll(File file, const char *data, qint64 size)
     while (size > 0) {
         DWORD written = 0;
         const DWORD wanted = static_cast<DWORD>(qMin<qint64>(size, 1 << 30));
-        if (!::WriteFile(handleOf(file), data, wanted, &written, nullptr) || written == 0)
-            return false;
+        if (!::WriteFile(handleOf(file), data, wanted, &written, nullptr))
+            return failed();
+        if (written == 0)
+            return failedWith(ERROR_WRITE_FAULT);
         data += written;
         size -= written;
     }
@@ -120,12 +176,16 @@ bool writeAll(File file, const char *data, qint64 size)
 
 bool sync(File file)
 {
-    return !injectedFailure(Operation::Sync, file.path) && ::FlushFileBuffers(handleOf(file));
+    if (injectedFailure(Operation::Sync, file.path))
+        return failedWith(ERROR_WRITE_FAULT);
+    return ::FlushFileBuffers(handleOf(file)) || failed();
 }
 
 bool close(File file)
 {
-    return ::CloseHandle(handleOf(file)) && !injectedFailure(Operation::Close, file.path);
+    if (!::CloseHandle(handleOf(file)))
+        return failed();
+    return !injectedFailure(Operation::Close, file.path) || failedWith(ERROR_WRITE_FAULT);
 }
 
 Creation keepSecondName(const QString &existing, const QString &secondName)
@@ -140,24 +200,53 @@ Creation keepSecondName(const QString &existing, const QString &secondName)
     // the bytes, the attributes and the modification time.
     if (::CopyFileW(from.c_str(), to.c_str(), TRUE))
         return Creation::Created;
-    return creationAfterFailure();
+    const Creation created = creationAfterFailure();
+    failed();
+    return created;
 }
 
 bool replaceFile(const QString &from, const QString &to)
 {
-    return !injectedFailure(Operation::Rename, to)
-        && ::MoveFileExW(widePath(from).c_str(), widePath(to).c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (injectedFailure(Operation::Rename, to))
+        return failedWith(ERROR_WRITE_FAULT);
+    return ::MoveFileExW(widePath(from).c_str(), widePath(to).c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+        || failed();
 }
 
 bool removeFile(const QString &path)
 {
-    return ::DeleteFileW(widePath(path).c_str());
+    return ::DeleteFileW(widePath(path).c_str()) || failed();
 }
 
 bool fileNameFits(const QString &name)
 {
-    return name.size() <= kLongestFileName;
+    return name.size() <= kLongestFileName || failedWith(ERROR_FILENAME_EXCED_RANGE);
+}
+
+// The C runtime's descriptor, whose handle is the standard one for 0, 1 and 2.
+bool openStream(int number, File &stream)
+{
+    const intptr_t handle = _get_osfhandle(number);
+    if (handle == -1 || handle == -2 || ::GetFileType(reinterpret_cast<HANDLE>(handle)) == FILE_TYPE_UNKNOWN)
+        return false;
+    stream = File{static_cast<qintptr>(handle), QString(), 0};
+    return true;
+}
+
+QString lastFailureReason()
+{
+    wchar_t *text = nullptr;
+    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                              | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                          nullptr, lastError, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+                                          reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    QString reason = QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed();
+    ::LocalFree(text);
+    // The system's sentences end in a full stop, strerror's reasons do not.
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
 }
 
 // NTFS, FAT and exFAT tell no letters apart by case unless a directory is set up to.
@@ -197,7 +286,8 @@ bool argumentText(const QByteArray &argument, QString &text)
     return text.toUtf8() == argument;
 }
 
-// Windows has no signal for a file-size limit: a write past one fails. The
+// Windows has no signal for a file-size limit or a closed pipe: a write past
+// one or into one fails. The
 // messages keep their bytes on every platform, which build tools and editors
 // read with either line end; only the header is a text file of the platform,
 // standard output included when it is the header.
@@ -205,6 +295,14 @@ void prepareProcess()
 {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+    ::SetConsoleCtrlHandler(recordConsoleEvent, TRUE);
+    for (const int signal : {SIGINT, SIGTERM, SIGBREAK})
+        std::signal(signal, recordRaisedSignal);
+}
+
+int interruption()
+{
+    return caughtSignal;
 }
 
 } // namespace passbake::platform

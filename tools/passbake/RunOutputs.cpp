@@ -104,11 +104,14 @@ bool checkDepfileCanSpell(const QString &target, const QStringList &inputs, Diag
     return true;
 }
 
-Diagnostic writeFailure(const PlannedOutput &output, OutputFailure::Step step)
+Diagnostic writeFailure(const PlannedOutput &output, const OutputFailure &failure)
 {
-    if (output.kind == PlannedOutput::Header && step == OutputFailure::Open)
-        return diagnostic(QStringLiteral("failed to open %1 for writing").arg(quoted(output.path)), output.path);
-    return diagnostic(QStringLiteral("failed to write %1").arg(quoted(output.path)), output.path);
+    Diagnostic failed = output.kind == PlannedOutput::Header && failure.step == OutputFailure::Open
+        ? diagnostic(QStringLiteral("failed to open %1 for writing").arg(quoted(output.path)), output.path)
+        : diagnostic(QStringLiteral("failed to write %1").arg(quoted(output.path)), output.path);
+    if (!failure.reason.isEmpty())
+        failed.notes.append(failure.reason);
+    return failed;
 }
 
 void planPictures(const QString &graphDir, const QList<EmittedPreset> &presets, QList<PlannedOutput> &outputs)
@@ -146,8 +149,16 @@ bool writePlanned(const QList<PlannedOutput> &outputs, bool headerInPlace, Diagn
     OutputFailure failure;
     if (writeOutputs(requests, failure))
         return true;
-    *error = writeFailure(*requested.at(failure.index), failure.step);
+    *error = failure.step == OutputFailure::Interrupted ? interruptedRun()
+                                                        : writeFailure(*requested.at(failure.index), failure);
     return false;
+}
+
+// An open stream is written whatever it holds: bytes appended to a log are new ones.
+bool headerIsInPlace(const QString &path, const QByteArray &bytes)
+{
+    platform::File stream;
+    return !namesOpenStream(path, stream) && fileHoldsBytes(path, bytes);
 }
 
 } // namespace
@@ -169,7 +180,12 @@ bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, Diagn
                             commandLine.graphDir);
         return false;
     }
-    return writePlanned(outputs, fileHoldsBytes(commandLine.outputPath, outputs.first().bytes), error);
+    return writePlanned(outputs, headerIsInPlace(commandLine.outputPath, outputs.first().bytes), error);
+}
+
+Diagnostic interruptedRun()
+{
+    return diagnostic(QStringLiteral("interrupted; every output is as it was"));
 }
 
 } // namespace passbake

@@ -9,6 +9,10 @@
 
 namespace {
 
+// The status a shell gives a command a signal ended: a run stopped by one
+// says so the same way, after putting its outputs back.
+constexpr int kStatusAfterSignal = 128;
+
 // A run matches the scans' patterns against a few hundred lines, fewer than it
 // takes for compiling them to machine code to pay off: on the sample tree that
 // took a sixth of the run's instructions. Qt reads the setting when it compiles
@@ -75,6 +79,10 @@ int main(int argc, char *argv[])
     QList<passbake::Diagnostic> failures;
     passbake::DiskSourceFiles disk;
     const bool gathered = passbake::gatherAllPresets(disk, commandLine.shadersDir, policy, run, failures);
+    if (passbake::platform::interruption()) {
+        printFailures(commandLine.diagnostics, {passbake::interruptedRun()});
+        return kStatusAfterSignal + passbake::platform::interruption();
+    }
     for (const QString &notice : run.notices)
         printLine(stdout, notice);
     // The header may be standard output itself: the notices come before it.
@@ -82,5 +90,7 @@ int main(int argc, char *argv[])
     if (gathered && !passbake::writeRunOutputs(commandLine, run, &failure))
         failures.append(failure);
     printFailures(commandLine.diagnostics, failures);
-    return failures.isEmpty() ? 0 : 1;
+    if (failures.isEmpty())
+        return 0;
+    return passbake::platform::interruption() ? kStatusAfterSignal + passbake::platform::interruption() : 1;
 }
