@@ -16,6 +16,7 @@ enum class ChildLimit {
     FileSize,      // RLIMIT_FSIZE with SIGXFSZ ignored: writes fail with EFBIG
     FileSizeKills, // RLIMIT_FSIZE with SIGXFSZ at its default: killed part way through
     Unprivileged,  // as nobody when the test runs as root
+    ReaderGone,    // standard output a pipe whose reading end is closed, SIGPIPE at its default
 };
 
 bool makeFifo(const QString &path);

@@ -84,6 +84,15 @@ void limitChild(QProcess &process, ChildLimit limit)
             });
         }
         break;
+    case ChildLimit::ReaderGone:
+        process.setChildProcessModifier([] {
+            int ends[2];
+            if (pipe(ends) != 0 || close(ends[0]) != 0 || dup2(ends[1], STDOUT_FILENO) < 0)
+                _exit(127);
+            close(ends[1]);
+            signal(SIGPIPE, SIG_DFL);
+        });
+        break;
     case ChildLimit::None:
         break;
     }

@@ -50,6 +50,7 @@ enum class Launch {
     KilledMidWrite, // RLIMIT_FSIZE with SIGXFSZ at its default: killed part way through
     Unprivileged,   // as nobody when the test runs as root
     FifoReader,     // the test reads the output path, a FIFO, while the tool runs
+    ReaderGone,     // standard output a pipe nobody reads any more
 };
 
 // What the checked path holds after the run.
@@ -179,6 +180,8 @@ badinput::ChildLimit childLimitOf(Launch launch)
         return badinput::ChildLimit::FileSizeKills;
     case Launch::Unprivileged:
         return badinput::ChildLimit::Unprivileged;
+    case Launch::ReaderGone:
+        return badinput::ChildLimit::ReaderGone;
     default:
         return badinput::ChildLimit::None;
     }
@@ -191,6 +194,8 @@ QString posixOnlyReason(const Edits &edits, Launch launch, const QByteArray &raw
         return QStringLiteral("a file-size limit (RLIMIT_FSIZE, SIGXFSZ) is POSIX-only");
     if (launch == Launch::Unprivileged)
         return QStringLiteral("a change of user is POSIX-only");
+    if (launch == Launch::ReaderGone)
+        return QStringLiteral("SIGPIPE is POSIX-only");
     if (!rawArgument.isEmpty())
         return QStringLiteral("an argument of raw bytes in the local 8-bit encoding is POSIX-only");
     for (const Edit &change : edits) {
@@ -201,6 +206,18 @@ QString posixOnlyReason(const Edits &edits, Launch launch, const QByteArray &raw
         if (change.kind == Edit::SymLink)
             return QStringLiteral("a symbolic link needs a privilege on Windows, where QFile::link makes a shortcut");
     }
+    return QString();
+}
+
+// Why an outputs row cannot run on Windows; empty when it can.
+QString posixOnlyOutputReason(const QStringList &arguments, const QStringList &faults, const QByteArray &standardError)
+{
+    if (arguments.contains(QStringLiteral("/dev/full")) || arguments.contains(QStringLiteral("/dev/null")))
+        return QStringLiteral("the devices /dev/full and /dev/null are POSIX-only");
+    if (faults.contains(QStringLiteral("PASSBAKE_RAISE=1")))
+        return QStringLiteral("SIGHUP is POSIX-only");
+    if (standardError.contains(": note: "))
+        return QStringLiteral("the reasons are spelled as strerror spells them");
     return QString();
 }
 
@@ -568,6 +585,19 @@ void BadInputTest::run_data()
     QTest::newRow("output name of the longest length a directory allows")
         << Edits{} << kShaders << longOut << longOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
         << Substitutions{};
+    // A notice that cannot be printed is dropped; the run goes on and its
+    // outputs are written.
+    QTest::newRow("standard output a pipe nobody reads")
+        << Edits{} << kShaders << kOut << kOut << Launch::ReaderGone
+        << 0 << QByteArray() << 0 << Header::Golden << Substitutions{};
+    QTest::newRow("standard output a pipe nobody reads, failing run")
+        << Edits{edit(Edit::Write, rewindGlslpPath)} << kShaders << kOut << kOut << Launch::ReaderGone << 1
+        << QByteArray("passbake: preset 'rewind' ownParams union {lineNoise;noiseAmount;smear;tapeSpeed;wiggle} "
+                      "does not match its .glslp parameters= list {}\n")
+        << 0 << Header::Previous << Substitutions{};
+    QTest::newRow("--out /dev/stdout, a pipe nobody reads")
+        << Edits{} << kShaders << QStringLiteral("/dev/stdout") << kOut << Launch::ReaderGone << 1
+        << QByteArray("passbake: failed to write '/dev/stdout'\n") << 0 << Header::Previous << Substitutions{};
     QTest::newRow("two runs racing on one output path")
         << Edits{} << kShaders << kOut << kOut << Launch::Racing
         << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
@@ -825,6 +855,74 @@ void BadInputTest::outputs_data()
         << oldPictures << withPictures << QByteArray()
         << QStringList{QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/out/m.d")} << 1
         << QByteArray("passbake: failed to write '@WORK@/out/m.d'\n") << 9 << none;
+
+    // A signal raised at one step of the output commit: whatever was already
+    // renamed is put back, no temporary file or second name stays, and the
+    // status is the one a shell gives a command the signal ended.
+    const QByteArray interrupted = "passbake: interrupted; every output is as it was\n";
+    const QString raise = QStringLiteral("PASSBAKE_RAISE=");
+    QTest::newRow("SIGINT at the rename of the seventh picture")
+        << oldPictures << withPictures << QByteArray()
+        << QStringList{raise + QStringLiteral("2"), QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/g/crt-consumer.dot")}
+        << 130 << interrupted << 9 << none;
+    QTest::newRow("SIGTERM at the rename of the depfile, the last one")
+        << oldPictures << withPictures << QByteArray()
+        << QStringList{raise + QStringLiteral("15"), QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/out/m.d")}
+        << 143 << interrupted << 9 << none;
+    QTest::newRow("SIGHUP at the fsync of the depfile's temporary file")
+        << oldPictures << withPictures << QByteArray()
+        << QStringList{raise + QStringLiteral("1"), QStringLiteral("PASSBAKE_FAIL_FSYNC=@WORK@/out/m.d")}
+        << 129 << interrupted << 9 << none;
+    QTest::newRow("SIGTERM at the rename of the header, into new files")
+        << Edits{edit(Edit::MakeDirectory, QStringLiteral("new"))} << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"),
+                                  QStringLiteral("@WORK@/new/m.h"), QStringLiteral("--depfile"), QStringLiteral("@WORK@/new/m.d")}
+        << QByteArray() << QStringList{raise + QStringLiteral("15"), QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/new/m.h")}
+        << 143 << interrupted << 9 << none;
+    QTest::newRow("SIGINT at the rename of the header before a device written in place")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("/dev/null")} << QByteArray()
+        << QStringList{raise + QStringLiteral("2"), QStringLiteral("PASSBAKE_FAIL_RENAME=") + out}
+        << 130 << interrupted << 9 << none;
+    QTest::newRow("SIGTERM while the sources are read: no notice, nothing written")
+        << Edits{} << base << QByteArray()
+        << QStringList{raise + QStringLiteral("15"), QStringLiteral("PASSBAKE_FAIL_OPEN=@WORK@/shaders/rewind.glslp")}
+        << 143 << interrupted << 0 << none;
+    QTest::newRow("SIGINT at the rename of the header, gcc form")
+        << Edits{} << base + QStringList{QStringLiteral("--diagnostics"), QStringLiteral("gcc")} << QByteArray()
+        << QStringList{raise + QStringLiteral("2"), QStringLiteral("PASSBAKE_FAIL_RENAME=") + out}
+        << 130 << QByteArray("passbake: error: interrupted; every output is as it was\n") << 9 << none;
+
+    // Why an output failed, in the gcc form only, as strerror spells it.
+    const QStringList gcc = {QStringLiteral("--diagnostics"), QStringLiteral("gcc")};
+    const QString longName = QStringLiteral("@WORK@/out/") + QString(300, QLatin1Char('h')) + QStringLiteral(".h");
+    const QByteArray longNameBytes = longName.toUtf8();
+    QTest::newRow("name too long, plain form: a failure to open")
+        << Edits{} << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), longName}
+        << QByteArray() << noFaults << 1 << "passbake: failed to open '" + longNameBytes + "' for writing\n" << 9
+        << none;
+    QTest::newRow("name too long, gcc form: File name too long")
+        << Edits{} << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), longName} + gcc
+        << QByteArray() << noFaults << 1
+        << longNameBytes + ": error: failed to open '" + longNameBytes + "' for writing\n" + longNameBytes
+               + ": note: File name too long\n"
+        << 9 << none;
+    QTest::newRow("--depfile /dev/full, plain form: no reason")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("/dev/full")} << QByteArray()
+        << noFaults << 1 << QByteArray("passbake: failed to write '/dev/full'\n") << 9 << none;
+    QTest::newRow("--depfile /dev/full, gcc form: No space left on device")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("/dev/full")} + gcc << QByteArray()
+        << noFaults << 1
+        << QByteArray("/dev/full: error: failed to write '/dev/full'\n/dev/full: note: No space left on device\n")
+        << 9 << none;
+    QTest::newRow("--depfile a device that refuses the open, gcc form: Permission denied")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("/dev/null")} + gcc << QByteArray()
+        << QStringList{QStringLiteral("PASSBAKE_FAIL_OPEN=/dev/null")} << 1
+        << QByteArray("/dev/null: error: failed to write '/dev/null'\n/dev/null: note: Permission denied\n")
+        << 9 << none;
+    QTest::newRow("fsync of the header fails, gcc form: Input/output error")
+        << Edits{} << base + gcc << QByteArray() << QStringList{QStringLiteral("PASSBAKE_FAIL_FSYNC=") + out} << 1
+        << "@WORK@/" + kOut.toUtf8() + ": error: failed to write '@WORK@/" + kOut.toUtf8() + "'\n@WORK@/"
+               + kOut.toUtf8() + ": note: Input/output error\n"
+        << 9 << none;
 }
 
 void BadInputTest::outputs()
@@ -840,6 +938,8 @@ void BadInputTest::outputs()
 
     if (onWindows() && !posixOnlyReason(edits, Launch::Plain, rawArgument).isEmpty())
         QSKIP(qPrintable(posixOnlyReason(edits, Launch::Plain, rawArgument)));
+    if (onWindows() && !posixOnlyOutputReason(arguments, faults, standardError).isEmpty())
+        QSKIP(qPrintable(posixOnlyOutputReason(arguments, faults, standardError)));
     QTemporaryDir work;
     QVERIFY(work.isValid());
     const QString workPath = QFileInfo(work.path()).canonicalFilePath();
