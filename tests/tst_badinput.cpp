@@ -336,6 +336,8 @@ private slots:
     void outputs();
     void lettersOfAnotherCase_data();
     void lettersOfAnotherCase();
+    void openStreams_data();
+    void openStreams();
 };
 
 void BadInputTest::run_data()
@@ -1033,6 +1035,76 @@ void BadInputTest::lettersOfAnotherCase()
     expectedKeys.sort();
     QCOMPARE(after.keys(), expectedKeys);
     QCOMPARE(after.value(QDir(workPath).relativeFilePath(arguments.at(3))), "file:" + expectedGolden({}));
+}
+
+// An output path that names one of the run's open streams is that stream,
+// whatever stands behind it: the bytes go where the shell sent the stream, at
+// its position, and the file behind it is neither opened anew nor replaced.
+void BadInputTest::openStreams_data()
+{
+    QTest::addColumn<QString>("script"); // bash with pipefail; "$@" is the tool with --shaders-dir
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("standardError");
+    QTest::addColumn<QByteArray>("log"); // log.txt afterwards: @NOTICES@, @GOLDEN@ and @DEPFILE@ (ref.d) stand for theirs
+
+    for (const char *stream : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        QTest::addRow("--out %s appended to a log", stream)
+            << QStringLiteral("echo earlier > log.txt; { echo before; \"$@\" --out %1; echo after; } >> log.txt")
+                   .arg(QLatin1String(stream))
+            << 0 << QByteArray() << QByteArray("earlier\nbefore\n@NOTICES@@GOLDEN@after\n");
+    }
+    QTest::newRow("--out /dev/stdout between two lines of one file")
+        << QStringLiteral("{ echo before; \"$@\" --out /dev/stdout; echo after; } > log.txt") << 0 << QByteArray()
+        << QByteArray("before\n@NOTICES@@GOLDEN@after\n");
+    QTest::newRow("--out /dev/stdout into a pipe")
+        << QStringLiteral("\"$@\" --out /dev/stdout | cat > log.txt") << 0 << QByteArray()
+        << QByteArray("@NOTICES@@GOLDEN@");
+    QTest::newRow("--out /dev/stdout appended to a log that holds the header already")
+        << QStringLiteral("\"$@\" --out log.txt > /dev/null && \"$@\" --out /dev/stdout >> log.txt") << 0 << QByteArray()
+        << QByteArray("@GOLDEN@@NOTICES@@GOLDEN@");
+    QTest::newRow("--out /dev/stderr")
+        << QStringLiteral("\"$@\" --out /dev/stderr 2> log.txt > /dev/null") << 0 << QByteArray()
+        << QByteArray("@GOLDEN@");
+    QTest::newRow("--depfile /dev/fd/3")
+        << QStringLiteral("\"$@\" --out m.h --depfile /dev/fd/3 3>> log.txt > /dev/null && "
+                          "\"$@\" --out m.h --depfile ref.d > /dev/null")
+        << 0 << QByteArray() << QByteArray("@DEPFILE@");
+    QTest::newRow("--out /dev/stdout and --depfile /dev/fd/3 into one pipe")
+        << QStringLiteral("\"$@\" --out /dev/stdout --depfile /dev/fd/3 3>&1 | cat > log.txt")
+        << 1 << QByteArray("passbake: --out '/dev/stdout' and --depfile '/dev/fd/3' name the same file\n")
+        << QByteArray("@NOTICES@");
+    QTest::newRow("--out /dev/fd/N of no open stream")
+        << QStringLiteral("\"$@\" --out /dev/fd/900 > log.txt") << 1
+        << QByteArray("passbake: failed to open '/dev/fd/900' for writing\n") << QByteArray("@NOTICES@");
+}
+
+void BadInputTest::openStreams()
+{
+    QFETCH(QString, script);
+    QFETCH(int, status);
+    QFETCH(QByteArray, standardError);
+    QFETCH(QByteArray, log);
+
+    if (onWindows())
+        QSKIP("the streams are set up by a POSIX shell");
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), QDir(work.path()).filePath(kShaders)));
+    QProcess process;
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral("/bin/bash"),
+                  {QStringLiteral("-c"), QStringLiteral("set -o pipefail; ") + script, QStringLiteral("bash"),
+                   QStringLiteral(PASSBAKE_BINARY), QStringLiteral("--shaders-dir"), kShaders});
+    const Outcome outcome = outcomeOf(process);
+
+    QCOMPARE(outcome.standardError, standardError);
+    QCOMPARE(outcome.status, status);
+    QCOMPARE(outcome.standardOutput, QByteArray());
+    const QByteArray expected = QByteArray(log)
+                                    .replace("@NOTICES@", testsupport::retiredNotices(9))
+                                    .replace("@GOLDEN@", expectedGolden({}))
+                                    .replace("@DEPFILE@", readFile(QDir(work.path()).filePath(QStringLiteral("ref.d"))));
+    QCOMPARE(readFile(QDir(work.path()).filePath(QStringLiteral("log.txt"))), expected);
 }
 
 QTEST_GUILESS_MAIN(BadInputTest)
