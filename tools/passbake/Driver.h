@@ -35,6 +35,7 @@ struct RunRecord {
     QList<EmittedPreset> presets; // in table order
     QStringList notices;          // one line per retired .glslp file, for standard output
     QStringList inputs;           // every existing file the run read or whose existence decided a pass
+    QStringList pathsLookedAt;    // every source path the run asked about, present or not
 };
 
 // Reads "--shaders-dir <path>", "--out <path>", "--depfile <path>",
