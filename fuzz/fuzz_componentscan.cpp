@@ -73,6 +73,29 @@ void checkDirectives(const QStringList &names, const QList<QStringView> &lines, 
     }
 }
 
+// The first line that starts as a directive but is none, of either keyword.
+void checkMalformedDirective(const passbake::MalformedDirective &malformed, const QList<QStringView> &lines)
+{
+    const int input = malformedDirectiveReference(lines, QLatin1String("input"));
+    const int param = malformedDirectiveReference(lines, QLatin1String("param"));
+    const int first = input == 0 ? param : param == 0 ? input : qMin(input, param);
+    if (malformed.where.line != first)
+        fail("the first malformed directive matches the plain reading", QString::number(malformed.where.line));
+    if (first != 0 && malformed.keyword != QLatin1String(first == input ? "input" : "param"))
+        fail("a malformed directive's keyword is the one its line starts with", malformed.keyword);
+}
+
+void checkFirstNul(const passbake::SourcePosition &firstNul, const QList<QStringView> &lines)
+{
+    int line = 0;
+    for (qsizetype k = 0; k < lines.size() && line == 0; ++k) {
+        if (lines.at(k).contains(QChar(0)))
+            line = int(k + 1);
+    }
+    if (firstNul.line != line)
+        fail("the first line holding a NUL matches the plain reading", QString::number(firstNul.line));
+}
+
 // The name stands in the line at the recorded place, columns counted in UTF-8 bytes.
 void checkPlaces(const QStringList &names, const QList<passbake::DirectivePlace> &places, const QList<QStringView> &lines)
 {
@@ -97,10 +120,15 @@ void checkFacts(const passbake::ComponentSourceFacts &facts, const QList<QString
     }
     if (facts.firstSlotReads.size() != facts.slotIndices.size())
         fail("every slot index has the place of its first read");
+    checkMalformedDirective(facts.malformedDirective, lines);
+    checkFirstNul(facts.firstNul, lines);
     checkDirectives(facts.aliasInputs, lines, QLatin1String("input"));
     checkDirectives(facts.parameterIds, lines, QLatin1String("param"));
-    if (facts.slotIndices != slotReference(stripped))
+    const SlotReads slotReads = slotReference(stripped);
+    if (facts.slotIndices != slotReads.indices)
         fail("pc.params indices match the plain reading");
+    if (facts.unfitSlotLiteral != slotReads.firstUnfit)
+        fail("the first pc.params index that fits no int matches the plain reading", facts.unfitSlotLiteral);
     for (const int slot : facts.slotIndices) {
         if (slot < 0)
             fail("every slot index is non-negative", QString::number(slot));
