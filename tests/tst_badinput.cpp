@@ -87,6 +87,24 @@ QString component(const char *name)
     return QStringLiteral("shaders/vulkan/components/%1.slang").arg(QLatin1String(name));
 }
 
+// A file of the sample tree, by its path inside it.
+QString sampleFile(const char *relative)
+{
+    return QDir(testsupport::sampleShadersDir()).filePath(QLatin1String(relative));
+}
+
+int lineCount(const char *relative)
+{
+    return int(readFile(sampleFile(relative)).count('\n'));
+}
+
+// The UTF-8 text in UTF-16LE with no byte-order mark before it.
+QByteArray utf16WithoutMark(const QByteArray &utf8)
+{
+    QStringEncoder encoder(QStringConverter::Utf16LE);
+    return encoder.encode(QString::fromUtf8(utf8));
+}
+
 // The rewind preset's legacy file, parameters line first, with the given wiggle value.
 QByteArray rewindGlslp(const QByteArray &wiggle)
 {
@@ -465,19 +483,71 @@ void BadInputTest::run_data()
                       "does not match its .glslp parameters= list {}\n")
         << 9 << Header::Previous << Substitutions{};
 
-    // Undecodable bytes are replaced, never dropped, and a NUL ends nothing:
-    // neither the directive nor the number is taken.
-    QTest::newRow("invalid UTF-8 and NUL bytes in a component source")
+    // Undecodable bytes are replaced, never dropped: neither a directive nor a
+    // number is taken from them.
+    QTest::newRow("invalid UTF-8 in a component source")
         << Edits{edit(Edit::Append, component("rewind"),
-                      literalWithNuls("// \xff\xfe\xc3\x28 \x00\x00 end\nfloat junk\x00 = \xff;\n"
-                                      "//! param no_such\xff\n//! param no_such\x00\n"))}
+                      "// \xff\xfe\xc3\x28 end\nfloat junk = \xff;\n//!\xff param no_such\n")}
         << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
         << Substitutions{};
-    QTest::newRow("invalid UTF-8 and NUL bytes in a .glslp")
-        << Edits{edit(Edit::Append, QStringLiteral("shaders/rewind.glslp"),
-                      literalWithNuls("wiggle = \"9\x00\"\nsmear = \"\xff\"\n\xff = \"1\"\n\x00\n"))}
+    QTest::newRow("invalid UTF-8 in a .glslp")
+        << Edits{edit(Edit::Append, QStringLiteral("shaders/rewind.glslp"), "other = \"\xff\"\n\xff = \"1\"\n")}
         << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
         << Substitutions{};
+    // A file holding a NUL is no text, such as UTF-16 written without a
+    // byte-order mark: read as UTF-8 it would lose every directive.
+    QTest::newRow("NUL bytes in a component source")
+        << Edits{edit(Edit::Write, component("rewind"), literalWithNuls("//! param smear\n// \x00\x00 end\n"))}
+        << kShaders << kOut << kOut << Launch::Plain << 1
+        << QByteArray("passbake: preset 'rewind' pass 0 ('rewind') cannot read its source "
+                      "@WORK@/shaders/vulkan/components/rewind.slang: line 2 holds a NUL byte, so the file is no "
+                      "text\n")
+        << 9 << Header::Previous << Substitutions{};
+    QTest::newRow("component source in UTF-16 without a byte-order mark")
+        << Edits{edit(Edit::Write, component("rewind"), utf16WithoutMark(readFile(sampleFile("vulkan/components/rewind.slang"))))}
+        << kShaders << kOut << kOut << Launch::Plain << 1
+        << QByteArray("passbake: preset 'rewind' pass 0 ('rewind') cannot read its source "
+                      "@WORK@/shaders/vulkan/components/rewind.slang: line 1 holds a NUL byte, so the file is no "
+                      "text\n")
+        << 9 << Header::Previous << Substitutions{};
+    QTest::newRow("NUL bytes in a .glslp")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("4.0") + literalWithNuls("wiggle = \"9\x00\"\n"))}
+        << kShaders << kOut << kOut << Launch::Plain << 1
+        << QByteArray("passbake: preset 'rewind' cannot read its .glslp source @WORK@/shaders/rewind.glslp: line 7 "
+                      "holds a NUL byte, so the file is no text\n")
+        << 9 << Header::Previous << Substitutions{};
+    QTest::newRow(".glslp in UTF-16 without a byte-order mark")
+        << Edits{edit(Edit::Write, rewindGlslpPath, utf16WithoutMark(rewindGlslp("4.0")))}
+        << kShaders << kOut << kOut << Launch::Plain << 1
+        << QByteArray("passbake: preset 'rewind' cannot read its .glslp source @WORK@/shaders/rewind.glslp: line 1 "
+                      "holds a NUL byte, so the file is no text\n")
+        << 9 << Header::Previous << Substitutions{};
+
+    // A line that starts with "//!" and a keyword is a directive of the
+    // form "//! KEYWORD NAME", or the run fails: the pass would lose an input
+    // its shader samples, or a parameter.
+    const int scalefxLine = lineCount("vulkan/components/scalefx-pass1.slang") + 1;
+    const auto malformed = [](const char *preset, int pass, const char *name, int line, const char *keyword) {
+        return QStringLiteral("passbake: preset '%1' pass %2 ('%3') cannot read line %4 of its source "
+                              "@WORK@/shaders/vulkan/components/%3.slang: it starts as a //! %5 directive but is "
+                              "not '//! %5 NAME'\n")
+            .arg(QLatin1String(preset)).arg(pass).arg(QLatin1String(name)).arg(line).arg(QLatin1String(keyword))
+            .toUtf8();
+    };
+    for (const char *line : {"//! input scalefx_metric // metric texture", "//! input scalefx_metric;",
+                             "//! input a, b", "  //!input: scalefx_metric", "//! input"}) {
+        QTest::addRow("directive line '%s'", line)
+            << Edits{edit(Edit::Append, component("scalefx-pass1"), QByteArray(line) + "\n")} << kShaders << kOut
+            << kOut << Launch::Plain << 1 << malformed("no-pixels", 2, "scalefx-pass1", scalefxLine, "input") << 9
+            << Header::Previous << Substitutions{};
+    }
+    QTest::newRow("directive line '//! param no_such' followed by an invalid byte")
+        << Edits{edit(Edit::Write, component("rewind"), "float x;\n//! param no_such\xff\n")} << kShaders << kOut
+        << kOut << Launch::Plain << 1 << malformed("rewind", 0, "rewind", 2, "param") << 9 << Header::Previous
+        << Substitutions{};
+    QTest::newRow("directive keyword in another case or longer stays a comment")
+        << Edits{edit(Edit::Append, component("scalefx-pass1"), "//! Input a, b\n//! inputs a, b\n//! params x y\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
 
     // Sources are read in 64 KiB blocks: a stray byte that ends the first
     // block must not take the line end after it along.
@@ -499,31 +569,76 @@ void BadInputTest::run_data()
         << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
         << Substitutions{};
 
-    // An index that overflows int counts as slot 0.
-    const QByteArray hugeIndex = "float x = pc.params[1000000000000000000000000000000];\n";
+    // A slot index is read as the literal it is; one that fits no int lies
+    // beyond every pass's slots.
+    const auto slotBeyond = [](const char *preset, int pass, const char *slot, int slotCount, const char *name) {
+        return QStringLiteral("passbake: preset '%1' pass %2: code reads pc.params[%3] but its own //! param "
+                              "directives only declare %4 slot(s) (@WORK@/shaders/vulkan/components/%5.slang)\n")
+            .arg(QLatin1String(preset)).arg(pass).arg(QLatin1String(slot)).arg(slotCount).arg(QLatin1String(name))
+            .toUtf8();
+    };
+    const QList<QPair<const char *, const char *>> slotReads = {
+        {"9u", "9"}, {"9U", "9"}, {"0x9", "9"}, {"011", "9"}, {"9ul", "9"}, {"4294967305", "4294967305"},
+        {"1000000000000000000000000000000", "1000000000000000000000000000000"}, {"0x100000000", "0x100000000"},
+        {"09", "09"}, {"2uu", "2uu"}};
+    for (const auto &read : slotReads) {
+        QTest::addRow("pc.params[%s] in a pass with two slots", read.first)
+            << Edits{edit(Edit::Append, component("rewind"), "float x = pc.params[" + QByteArray(read.first) + "];\n")}
+            << kShaders << kOut << kOut << Launch::Plain << 1 << slotBeyond("rewind", 0, read.second, 2, "rewind")
+            << 9 << Header::Previous << Substitutions{};
+    }
     QTest::newRow("pc.params index 10^30, pass without parameters")
-        << Edits{edit(Edit::Append, component("stock"), hugeIndex)} << kShaders << kOut << kOut << Launch::Plain
-        << 1
-        << QByteArray("passbake: preset 'no-pixels' pass 0: code reads pc.params[0] but its own //! param "
-                      "directives only declare 0 slot(s) (@WORK@/shaders/vulkan/components/stock.slang)\n")
-        << 9 << Header::Previous << Substitutions{};
-    QTest::newRow("pc.params index 10^30, pass with parameters")
-        << Edits{edit(Edit::Append, component("rewind"), hugeIndex)} << kShaders << kOut << kOut << Launch::Plain
-        << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
+        << Edits{edit(Edit::Append, component("stock"), "float x = pc.params[1000000000000000000000000000000];\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 1
+        << slotBeyond("no-pixels", 0, "1000000000000000000000000000000", 0, "stock") << 9 << Header::Previous
+        << Substitutions{};
+    QTest::newRow("pc.params[1u] and pc.params[0x0] within two slots")
+        << Edits{edit(Edit::Append, component("rewind"), "float x = pc.params[1u] + pc.params[0x0] + pc.params[01];\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
 
-    // A value that is no finite float is ignored: the parameter starts at its
-    // default (3) instead of the file's 4.
+    // A value the .glslp gives one of the preset's parameters must read as a
+    // finite float in double quotes and lie in the parameter's range
+    // (wiggle: 0 to 10); it would start the parameter elsewhere.
     const QByteArray tunedWiggle = "{ \"wiggle\", \"Wiggle\", 4.0f, 3.0f,";
-    for (const char *value : {"nan", "inf", "-inf", "1e39", "0x10"}) {
+    const auto wiggleValue = [](const QByteArray &written, const char *problem) {
+        return "passbake: preset 'rewind' sets wiggle to " + written
+            + " in its .glslp source @WORK@/shaders/rewind.glslp: " + problem + "\n";
+    };
+    const char *noNumber = "the value is no finite number in double quotes";
+    for (const char *value : {"nan", "inf", "-inf", "1e39", "0x10", "4,5", "5.0f", "", "4 5"}) {
         QTest::addRow(".glslp value \"%s\"", value)
-            << Edits{edit(Edit::Write, QStringLiteral("shaders/rewind.glslp"), rewindGlslp(value))}
-            << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
-            << Substitutions{{tunedWiggle, "{ \"wiggle\", \"Wiggle\", 3.0f, 3.0f,"}};
+            << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp(value))} << kShaders << kOut << kOut
+            << Launch::Plain << 1 << wiggleValue("\"" + QByteArray(value) + "\"", noNumber) << 9
+            << Header::Previous << Substitutions{};
+    }
+    for (const char *line : {"wiggle = 4", "wiggle = '4'", "wiggle=\"4", "wiggle = 4 # tuned"}) {
+        const QByteArray written = QByteArray(line).mid(QByteArray(line).indexOf('=') + 1).trimmed();
+        QTest::addRow(".glslp line '%s'", line)
+            << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("4.0") + line + "\n")} << kShaders << kOut
+            << kOut << Launch::Plain << 1 << wiggleValue(written, noNumber) << 9 << Header::Previous
+            << Substitutions{};
+    }
+    for (const char *value : {"10.5", "-1", "1e30"}) {
+        QTest::addRow(".glslp value \"%s\" outside the range", value)
+            << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp(value))} << kShaders << kOut << kOut
+            << Launch::Plain << 1
+            << wiggleValue("\"" + QByteArray(value) + "\"", "the value lies outside its range 0 to 10") << 9
+            << Header::Previous << Substitutions{};
     }
     QTest::newRow(".glslp value \" 5.5 \" is taken")
         << Edits{edit(Edit::Write, QStringLiteral("shaders/rewind.glslp"), rewindGlslp(" 5.5 "))}
         << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
         << Substitutions{{tunedWiggle, "{ \"wiggle\", \"Wiggle\", 5.5f, 3.0f,"}};
+    QTest::newRow(".glslp range ends are taken")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("0") + "wiggle = \"10\"\nwiggle = \"10.0\"\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
+        << Substitutions{{tunedWiggle, "{ \"wiggle\", \"Wiggle\", 10.0f, 3.0f,"}};
+    // Keys that are not the preset's parameter ids stay ignored, and so does
+    // an id written in another case.
+    QTest::newRow(".glslp keys that are no parameter id")
+        << Edits{edit(Edit::Write, rewindGlslpPath,
+                      rewindGlslp("4.0") + "shader0 = shaders/x.slang\nscale0 = '2,5'\nWiggle = \"99\"\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
 
     // Line ends and byte-order marks. The marked lines are the first of their
     // file, so a mark read as text would hide them.
