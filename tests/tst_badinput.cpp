@@ -40,6 +40,8 @@ const QByteArray kPreviousHeader = "// header of an earlier run\n";
 // Well below the header's size, so the write fails part way through.
 constexpr rlim_t kFileSizeLimit = 16 * 1024;
 constexpr int kRunTimeoutMs = 120000;
+// Room for the tool, not for a 100 MB line read as UTF-16.
+constexpr rlim_t kMemoryLimit = 300000 * 1024;
 
 // One change to the work directory before the run. Paths are relative to it;
 // an edit of the whole "shaders" directory applies to every file under it.
@@ -62,6 +64,7 @@ enum class Launch {
     KilledMidWrite, // RLIMIT_FSIZE with SIGXFSZ at its default: killed part way through
     Unprivileged,   // as nobody when the test runs as root
     FifoReader,     // the test reads the output path, a FIFO, while the tool runs
+    MemoryLimit,    // RLIMIT_AS of kMemoryLimit, as ulimit -v sets it
 };
 
 // What the checked path holds after the run.
@@ -238,6 +241,12 @@ void prepareChild(QProcess &process, Launch launch)
             setrlimit(RLIMIT_CORE, &noCore);
             signal(SIGXFSZ, SIG_DFL);
             setFileSizeLimit(kFileSizeLimit);
+        });
+        break;
+    case Launch::MemoryLimit:
+        process.setChildProcessModifier([] {
+            const rlimit limit{kMemoryLimit, kMemoryLimit};
+            setrlimit(RLIMIT_AS, &limit);
         });
         break;
     case Launch::Unprivileged:
@@ -423,6 +432,11 @@ void BadInputTest::run_data()
         << Edits{} << QStringLiteral("no-such-dir") << kOut << kOut << Launch::Plain << 1
         << QByteArray("passbake: shaders directory '@WORK@/no-such-dir' does not exist\n") << 0 << Header::Previous
         << Substitutions{};
+    // Control characters are escaped, so that a message is one line.
+    QTest::newRow("shaders directory missing, its name holding control characters")
+        << Edits{} << QStringLiteral("no\nsuch\tdir\x01") << kOut << kOut << Launch::Plain << 1
+        << QByteArray("passbake: shaders directory '@WORK@/no\\nsuch\\tdir\\x01' does not exist\n") << 0
+        << Header::Previous << Substitutions{};
     QTest::newRow("shaders directory is a regular file")
         << Edits{edit(Edit::Write, QStringLiteral("plain-file"), "not a directory\n")}
         << QStringLiteral("plain-file") << kOut << kOut << Launch::Plain << 1
@@ -442,6 +456,29 @@ void BadInputTest::run_data()
         << Edits{edit(Edit::Remove, component("crt-linearize")),
                  edit(Edit::SymLink, component("crt-linearize"), "gone.slang")}
         << kShaders << kOut << kOut << Launch::Plain << 1 << noSource << 0 << Header::Previous << Substitutions{};
+
+    // A .slang beside a fragment-only component's .frag that cannot be read
+    // is broken, not absent: the pass would be built from the .frag.
+    const QString fragmentSlang = QStringLiteral("shaders/vulkan/components/gc-player-signal.slang");
+    const QByteArray fragmentSlangUnreadable =
+        "passbake: preset 'gc-player-signal' pass 0 ('gc-player-signal') cannot read its source "
+        "@WORK@/" + fragmentSlang.toUtf8() + "\n";
+    QTest::newRow(".slang beside a .frag is a dangling symbolic link")
+        << Edits{edit(Edit::SymLink, fragmentSlang, "gone.slang")} << kShaders << kOut << kOut << Launch::Plain << 1
+        << fragmentSlangUnreadable << 0 << Header::Previous << Substitutions{};
+    QTest::newRow(".slang beside a .frag is a looping symbolic link")
+        << Edits{edit(Edit::SymLink, fragmentSlang, "gc-player-signal.slang")} << kShaders << kOut << kOut
+        << Launch::Plain << 1 << fragmentSlangUnreadable << 0 << Header::Previous << Substitutions{};
+    QTest::newRow(".slang beside a .frag without read permission")
+        << Edits{edit(Edit::Write, fragmentSlang, "float4 main() {}\n"), edit(Edit::MakeUnreadable, fragmentSlang)}
+        << kShaders << kOut << kOut << Launch::Unprivileged << 1 << fragmentSlangUnreadable << 0 << Header::Previous
+        << Substitutions{};
+    QTest::newRow(".slang beside a .frag links into a directory the run may not search")
+        << Edits{edit(Edit::Write, QStringLiteral("locked/x.slang"), "float4 main() {}\n"),
+                 edit(Edit::SymLink, fragmentSlang, "../../../locked/x.slang"),
+                 edit(Edit::MakeUnreadable, QStringLiteral("locked"))}
+        << kShaders << kOut << kOut << Launch::Unprivileged << 1 << fragmentSlangUnreadable << 0 << Header::Previous
+        << Substitutions{};
 
     // A .glslp that is there but is no readable file is broken, not retired:
     // reading it would hang, exhaust memory or never end.
@@ -557,6 +594,13 @@ void BadInputTest::run_data()
         << kShaders << kOut << kOut << Launch::Plain << 1
         << QByteArray("passbake: rewind pass 0 declares parameter 'no_such_parameter' without metadata\n")
         << 9 << Header::Previous << Substitutions{};
+
+    // Memory running out is a failure like any other.
+    QTest::newRow("100 MB comment line under a 300 MB address space limit")
+        << Edits{edit(Edit::Append, component("rewind"), "//"), edit(Edit::Append, component("rewind"), "x", 100000000),
+                 edit(Edit::Append, component("rewind"), "\n")}
+        << kShaders << kOut << kOut << Launch::MemoryLimit << 1 << QByteArray("passbake: out of memory\n") << 0
+        << Header::Previous << Substitutions{};
 
     // Size: read in blocks, a huge line or a huge count of lines stays fast.
     QTest::newRow("64 MiB single line")
@@ -760,6 +804,10 @@ void BadInputTest::run()
     QFETCH(Header, header);
     QFETCH(Substitutions, goldenChanges);
 
+#ifdef PASSBAKE_SANITIZED
+    if (launch == Launch::MemoryLimit)
+        QSKIP("the sanitizers reserve more address space than the limit leaves");
+#endif
     QTemporaryDir work;
     QVERIFY(work.isValid());
     const QDir workDir(work.path());
@@ -909,6 +957,24 @@ void BadInputTest::outputs_data()
         << Edits{} << base + QStringList{QStringLiteral("--graph-dir"), shaders} << QByteArray() << noFaults << 0
         << QByteArray() << 9 << picturesInShaders;
 
+    // A path whose absence decided the run is no output either: the next
+    // run would read what this one wrote there.
+    QTest::newRow("--out names the .glslp of a retired preset")
+        << Edits{} << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), shaders + QStringLiteral("/crt-pvm.glslp")}
+        << QByteArray() << noFaults << 1
+        << sameFile("--out '@WORK@/shaders/crt-pvm.glslp'", "the input '@WORK@/shaders/crt-pvm.glslp'") << 9 << none;
+    QTest::newRow("--depfile names the .slang a fragment-only component lacks")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), shaders + QStringLiteral("/vulkan/components/gc-player-signal.slang")}
+        << QByteArray() << noFaults << 1
+        << sameFile("--depfile '@WORK@/shaders/vulkan/components/gc-player-signal.slang'",
+                    "the input '@WORK@/shaders/vulkan/components/gc-player-signal.slang'")
+        << 9 << none;
+    QTest::newRow("a picture names the .glslp of a retired preset through a link")
+        << Edits{edit(Edit::MakeDirectory, QStringLiteral("g")),
+                 edit(Edit::SymLink, QStringLiteral("g/crt-bw.dot"), "../shaders/crt-bw.glslp")}
+        << base + QStringList{QStringLiteral("--graph-dir"), QStringLiteral("@WORK@/g")} << QByteArray() << noFaults << 1
+        << sameFile("the picture '@WORK@/g/crt-bw.dot'", "the input '@WORK@/shaders/crt-bw.glslp'") << 9 << none;
+
     // Paths that cannot be represented.
     QTest::newRow("--out that is no valid UTF-8")
         << Edits{} << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out")}
@@ -931,6 +997,20 @@ void BadInputTest::outputs_data()
         << QByteArray() << noFaults << 1
         << QByteArray("passbake: the depfile cannot name '@WORK@/line\\nfeed/vulkan/components/gc-player-signal.frag': "
                       "a line feed has no spelling there\n")
+        << 9 << none;
+
+    QTest::newRow("depfile target with a tab")
+        << Edits{}
+        << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d"), QStringLiteral("--depfile-target"), QStringLiteral("a\tb")}
+        << QByteArray() << noFaults << 1
+        << QByteArray("passbake: the depfile cannot name 'a\\tb': a tab has no spelling there\n") << 9 << none;
+    QTest::newRow("depfile input with a carriage return")
+        << Edits{edit(Edit::SymLink, QStringLiteral("carriage\rreturn"), "shaders")}
+        << QStringList{QStringLiteral("--shaders-dir"), QStringLiteral("@WORK@/carriage\rreturn"), QStringLiteral("--out"), out,
+                       QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d")}
+        << QByteArray() << noFaults << 1
+        << QByteArray("passbake: the depfile cannot name '@WORK@/carriage\\rreturn/vulkan/components/gc-player-signal.frag': "
+                      "a carriage return has no spelling there\n")
         << 9 << none;
 
     // Faults injected into the system calls.
