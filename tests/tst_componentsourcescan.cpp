@@ -33,7 +33,7 @@ private:
     {
         QStringList lines;
         CommentStripper stripper;
-        forEachSourceLine(testsupport::disk(), path, [&](QStringView line) {
+        forEachSourceLine(testsupport::disk(), path, [&](QStringView line, const InvalidBytes &) {
             const QStringView code = stripper.code(line);
             if (!code.isEmpty())
                 lines.append(code.toString());

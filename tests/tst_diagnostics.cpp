@@ -249,6 +249,10 @@ void DiagnosticsTest::failures_data()
         << Changes{{QStringLiteral("vulkan/components/rewind.slang"), Change::Append,
                     "float \xc3\xa9 = pc.params[7]; // \xe2\x82\xac\n"}}
         << Entries{error(rewind, 42, 12, beyond)} << 0;
+    QTest::newRow("columns count an invalid byte as one, a written U+FFFD as three")
+        << Changes{{QStringLiteral("vulkan/components/rewind.slang"), Change::Append,
+                    "float \xff\xfe\xef\xbf\xbd = pc.params[7];\n"}}
+        << Entries{error(rewind, 42, 15, beyond)} << 0;
     QTest::newRow("a read after a block comment on its line")
         << Changes{{QStringLiteral("vulkan/components/rewind.slang"), Change::Append,
                     "float x = /* c */ pc.params[7];\n"}}

@@ -170,52 +170,61 @@ QStringView directiveKeyword(QStringView line)
     return keyword.first(length);
 }
 
-SourcePosition directivePosition(QStringView line, int lineNumber)
+SourcePosition directivePosition(QStringView line, const InvalidBytes &invalidBytes, int lineNumber)
 {
-    return SourcePosition{lineNumber, byteColumn(line, line.size() - withoutLeadingPatternSpace(line).size())};
+    return SourcePosition{lineNumber,
+                          byteColumn(line, invalidBytes, line.size() - withoutLeadingPatternSpace(line).size())};
 }
 
 // Adds the directive's name unless the names hold it already, and where it
 // stands. A line that starts as the directive but does not match it is kept
 // as the source's malformed directive, if it is the first.
-void addMatchedName(const QRegularExpressionMatch &match, QStringView line, int lineNumber, QLatin1String keyword,
+// One line handed to the directive scan.
+struct DirectiveLine {
+    QStringView text;
+    const InvalidBytes &invalidBytes;
+    int number;
+};
+
+void addMatchedName(const QRegularExpressionMatch &match, const DirectiveLine &line, QLatin1String keyword,
                     QStringList &names, QList<DirectivePlace> &places, MalformedDirective &malformed)
 {
     if (!match.hasMatch()) {
         if (malformed.isEmpty())
-            malformed = MalformedDirective{directivePosition(line, lineNumber), keyword};
+            malformed = MalformedDirective{directivePosition(line.text, line.invalidBytes, line.number), keyword};
         return;
     }
     if (names.contains(match.capturedView(1)))
         return;
     names.append(match.captured(1));
-    places.append(DirectivePlace{directivePosition(line, lineNumber),
-                                 SourcePosition{lineNumber, byteColumn(line, match.capturedStart(1))}});
+    places.append(DirectivePlace{
+        directivePosition(line.text, line.invalidBytes, line.number),
+        SourcePosition{line.number, byteColumn(line.text, line.invalidBytes, match.capturedStart(1))}});
 }
 
-void addInputName(QStringView line, int lineNumber, ComponentSourceFacts &facts)
+void addInputName(const DirectiveLine &line, ComponentSourceFacts &facts)
 {
     static const QRegularExpression kInputDirective(QStringLiteral("^\\s*//!\\s*input\\s+(\\w+)\\s*$"));
-    addMatchedName(kInputDirective.match(line), line, lineNumber, QLatin1String("input"), facts.aliasInputs,
+    addMatchedName(kInputDirective.match(line.text), line, QLatin1String("input"), facts.aliasInputs,
                    facts.aliasInputPlaces, facts.malformedDirective);
 }
 
-void addParamName(QStringView line, int lineNumber, ComponentSourceFacts &facts)
+void addParamName(const DirectiveLine &line, ComponentSourceFacts &facts)
 {
     static const QRegularExpression kParamDirective(QStringLiteral("^\\s*//!\\s*param\\s+(\\w+)\\s*$"));
-    addMatchedName(kParamDirective.match(line), line, lineNumber, QLatin1String("param"), facts.parameterIds,
+    addMatchedName(kParamDirective.match(line.text), line, QLatin1String("param"), facts.parameterIds,
                    facts.parameterIdPlaces, facts.malformedDirective);
 }
 
 // A pattern runs only on a line that starts with "//!" and one of the
 // keywords; most lines fail that already.
-void addDirectiveNames(QStringView line, int lineNumber, ComponentSourceFacts &facts)
+void addDirectiveNames(const DirectiveLine &line, ComponentSourceFacts &facts)
 {
-    const QStringView keyword = directiveKeyword(line);
+    const QStringView keyword = directiveKeyword(line.text);
     if (keyword == u"input")
-        addInputName(line, lineNumber, facts);
+        addInputName(line, facts);
     else if (keyword == u"param")
-        addParamName(line, lineNumber, facts);
+        addParamName(line, facts);
 }
 
 // Collects the runs of code of one line. Code that is one run of the line stays
@@ -362,12 +371,12 @@ ComponentSourceScanner::ComponentSourceScanner(ComponentSourceFacts &facts)
     m_facts = ComponentSourceFacts();
 }
 
-void ComponentSourceScanner::addLine(QStringView line)
+void ComponentSourceScanner::addLine(QStringView line, const InvalidBytes &invalidBytes)
 {
     ++m_lineNumber;
-    noteFirstNul(line, m_lineNumber, m_facts.firstNul);
-    addDirectiveNames(line, m_lineNumber, m_facts);
-    ByteColumns columns(line);
+    noteFirstNul(line, invalidBytes, m_lineNumber, m_facts.firstNul);
+    addDirectiveNames(DirectiveLine{line, invalidBytes, m_lineNumber}, m_facts);
+    ByteColumns columns(line, invalidBytes);
     const auto positionOf = [&](qsizetype codeOffset) {
         return SourcePosition{m_lineNumber, columns.at(m_stripper.lineOffset(codeOffset))};
     };
@@ -377,7 +386,8 @@ void ComponentSourceScanner::addLine(QStringView line)
 bool scanComponentSource(SourceFiles &files, const QString &path, ComponentSourceFacts &facts)
 {
     ComponentSourceScanner scanner(facts);
-    return forEachSourceLine(files, path, [&](QStringView line) { scanner.addLine(line); });
+    return forEachSourceLine(files, path,
+                             [&](QStringView line, const InvalidBytes &invalidBytes) { scanner.addLine(line, invalidBytes); });
 }
 
 } // namespace passbake

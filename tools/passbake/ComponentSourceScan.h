@@ -106,7 +106,9 @@ public:
     // Clears facts, which then hold what the lines added so far declare and read.
     explicit ComponentSourceScanner(ComponentSourceFacts &facts);
 
-    void addLine(QStringView line);
+    // invalidBytes: where in the line a U+FFFD stands for one invalid byte of
+    // the file, for the columns of the places kept.
+    void addLine(QStringView line, const InvalidBytes &invalidBytes);
 
 private:
     ComponentSourceFacts &m_facts;

@@ -92,11 +92,21 @@ qsizetype utf8Size(QStringView text)
     return bytes;
 }
 
+// The bytes of the line's characters from..to: what toUtf8 makes of them, less
+// the two bytes more than its one that a U+FFFD standing for an invalid byte
+// counts there.
+qsizetype lineBytes(QStringView line, const InvalidBytes &invalidBytes, qsizetype from, qsizetype to)
+{
+    const auto first = std::lower_bound(invalidBytes.cbegin(), invalidBytes.cend(), from);
+    const auto last = std::lower_bound(first, invalidBytes.cend(), to);
+    return utf8Size(line.sliced(from, to - from)) - 2 * (last - first);
+}
+
 } // namespace
 
-int byteColumn(QStringView line, qsizetype position)
+int byteColumn(QStringView line, const InvalidBytes &invalidBytes, qsizetype position)
 {
-    return static_cast<int>(utf8Size(line.first(position))) + 1;
+    return static_cast<int>(lineBytes(line, invalidBytes, 0, position)) + 1;
 }
 
 int ByteColumns::at(qsizetype position)
@@ -106,7 +116,7 @@ int ByteColumns::at(qsizetype position)
         m_counted = 0;
         m_bytes = 0;
     }
-    m_bytes += utf8Size(m_line.sliced(m_counted, position - m_counted));
+    m_bytes += lineBytes(m_line, m_invalidBytes, m_counted, position);
     m_counted = position;
     return static_cast<int>(m_bytes) + 1;
 }

@@ -57,12 +57,13 @@ bool splitKeyValueLine(QStringView line, QStringView &key, qsizetype &valueStart
 
 // The value as written and, when it is a finite float between double quotes
 // as the pattern reads one, its number.
-ValueLine valueAt(QStringView line, qsizetype valueStart, int lineNumber, bool &isNumber)
+ValueLine valueAt(QStringView line, const InvalidBytes &invalidBytes, qsizetype valueStart, int lineNumber,
+                  bool &isNumber)
 {
     const QStringView value = line.sliced(valueStart);
     const qsizetype close = value.startsWith(u'"') ? value.indexOf(u'"', 1) : -1;
     ValueLine read{close > 0 ? value.first(close + 1).toString() : value.trimmed().toString(),
-                   SourcePosition{lineNumber, byteColumn(line, valueStart)}};
+                   SourcePosition{lineNumber, byteColumn(line, invalidBytes, valueStart)}};
     isNumber = false;
     if (close > 0) {
         read.number = value.sliced(1, close - 1).toFloat(&isNumber);
@@ -74,7 +75,7 @@ ValueLine valueAt(QStringView line, qsizetype valueStart, int lineNumber, bool &
 
 // Keeps what a "key = value" line tells of its key; a finite float in double
 // quotes is also the key's tuned value, the last one winning.
-void addValueLine(QStringView line, int lineNumber, LegacyPresetFacts &facts)
+void addValueLine(QStringView line, const InvalidBytes &invalidBytes, int lineNumber, LegacyPresetFacts &facts)
 {
     QStringView key;
     qsizetype valueStart = 0;
@@ -82,7 +83,7 @@ void addValueLine(QStringView line, int lineNumber, LegacyPresetFacts &facts)
     if (!startsWithAsciiWordCharacter(withoutLeadingBlanks(line)) || !splitKeyValueLine(line, key, valueStart))
         return;
     bool isNumber = false;
-    const ValueLine read = valueAt(line, valueStart, lineNumber, isNumber);
+    const ValueLine read = valueAt(line, invalidBytes, valueStart, lineNumber, isNumber);
     const QString keyText = key.toString();
     KeyValueLines &lines = facts.valueLines[keyText];
     if (!isNumber) {
@@ -108,10 +109,10 @@ bool readLegacyPresetFile(SourceFiles &files, const QString &path, LegacyPresetF
 {
     facts = LegacyPresetFacts();
     int lineNumber = 0;
-    return forEachSourceLine(files, path, [&](QStringView line) {
+    return forEachSourceLine(files, path, [&](QStringView line, const InvalidBytes &invalidBytes) {
         ++lineNumber;
-        noteFirstNul(line, lineNumber, facts.firstNul);
-        addValueLine(line, lineNumber, facts);
+        noteFirstNul(line, invalidBytes, lineNumber, facts.firstNul);
+        addValueLine(line, invalidBytes, lineNumber, facts);
         // Only the first parameters line counts.
         if (facts.parameterListLine == 0 && takeParameterList(line, facts.parameterList))
             facts.parameterListLine = lineNumber;

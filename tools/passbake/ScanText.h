@@ -35,13 +35,13 @@ inline QStringView withoutLeadingPatternSpace(QStringView text)
 // Keeps where the first NUL of a file stands: a file that holds one is no
 // text, such as UTF-16 without a byte-order mark read as UTF-8, and its lines
 // mean nothing that a scan could read.
-inline void noteFirstNul(QStringView line, int lineNumber, SourcePosition &firstNul)
+inline void noteFirstNul(QStringView line, const InvalidBytes &invalidBytes, int lineNumber, SourcePosition &firstNul)
 {
     if (firstNul.line != 0)
         return;
     const qsizetype nul = line.indexOf(QChar(0));
     if (nul >= 0)
-        firstNul = SourcePosition{lineNumber, byteColumn(line, nul)};
+        firstNul = SourcePosition{lineNumber, byteColumn(line, invalidBytes, nul)};
 }
 
 } // namespace passbake
