@@ -58,13 +58,24 @@ bool readsHdrOutputActiveAt(QStringView code, qsizetype at)
     return matchAt(kHdrToken, code, at).hasMatch();
 }
 
+// True for an integer literal's suffix: an unsigned "u" and a long "l" or
+// "ll", in either order, each optional, each letter in either case but "ll"
+// in one.
+bool isIntegerSuffix(QStringView suffix)
+{
+    if (suffix.startsWith(u'u') || suffix.startsWith(u'U'))
+        suffix = suffix.sliced(1);
+    else if (suffix.endsWith(u'u') || suffix.endsWith(u'U'))
+        suffix.chop(1);
+    return suffix.isEmpty() || suffix == u"l" || suffix == u"L" || suffix == u"ll" || suffix == u"LL";
+}
+
 // The value of an integer literal of the shader language: decimal, "0x"
-// hexadecimal or "0" octal digits, then an unsigned and a long suffix in
-// either order, each optional. False when it is none or exceeds int.
+// hexadecimal or "0" octal digits, then its suffix. False when it is none or
+// exceeds int.
 bool slotLiteralValue(QStringView digits, QStringView suffix, int &value)
 {
-    static const QRegularExpression kSuffix(QStringLiteral("^(?:[uU]?(?:ll|LL|[lL])?|(?:ll|LL|[lL])[uU])$"));
-    if (!kSuffix.match(suffix).hasMatch())
+    if (!isIntegerSuffix(suffix))
         return false;
     int base = 10;
     if (digits.startsWith(u"0x") || digits.startsWith(u"0X")) {
@@ -176,9 +187,6 @@ SourcePosition directivePosition(QStringView line, const InvalidBytes &invalidBy
                           byteColumn(line, invalidBytes, line.size() - withoutLeadingPatternSpace(line).size())};
 }
 
-// Adds the directive's name unless the names hold it already, and where it
-// stands. A line that starts as the directive but does not match it is kept
-// as the source's malformed directive, if it is the first.
 // One line handed to the directive scan.
 struct DirectiveLine {
     QStringView text;
@@ -186,6 +194,9 @@ struct DirectiveLine {
     int number;
 };
 
+// Adds the directive's name unless the names hold it already, and where it
+// stands. A line that starts as the directive but does not match it is kept
+// as the source's malformed directive, if it is the first.
 void addMatchedName(const QRegularExpressionMatch &match, const DirectiveLine &line, QLatin1String keyword,
                     QStringList &names, QList<DirectivePlace> &places, MalformedDirective &malformed)
 {

@@ -35,9 +35,9 @@ bool takeParameterList(QStringView line, QStringList &items)
     return true;
 }
 
-// Where the key of a "key = value" line ends and its value starts: the
-// pattern's key is one run of ASCII word characters, then white space, "=" and
-// white space. False on any other line.
+// Where the key of a "key = value" line ends and its value starts: optional
+// white space, a key of ASCII word characters, optional white space, "=" and
+// optional white space, white space as "\s" reads it. False on any other line.
 bool splitKeyValueLine(QStringView line, QStringView &key, qsizetype &valueStart)
 {
     const QStringView rest = withoutLeadingPatternSpace(line);
@@ -56,7 +56,7 @@ bool splitKeyValueLine(QStringView line, QStringView &key, qsizetype &valueStart
 }
 
 // The value as written and, when it is a finite float between double quotes
-// as the pattern reads one, its number.
+// (the first two on the line; what follows is a comment), its number.
 ValueLine valueAt(QStringView line, const InvalidBytes &invalidBytes, qsizetype valueStart, int lineNumber,
                   bool &isNumber)
 {
