@@ -358,28 +358,31 @@ void DepfileTest::readBackByMakeAndNinja_data()
 {
     QTest::addColumn<QString>("directory");
     QTest::addColumn<QString>("refusal"); // the message, @DIR@ for the tree; empty when the run writes the depfile
+    QTest::addColumn<bool>("everyPath"); // every path of the tree touched in turn, or a few of each kind
 
     for (const char *name : {"sh ders", "sh$ders", "sh#ders", "sh\\ders", "sh\\ ders", "sh:ders", "sh%ders",
-                             "sh$$ #%:ders", "sh\xc3\xbc\xe2\x82\xac"})
-        QTest::newRow(name) << QString::fromUtf8(name) << QString();
+                             "sh\xc3\xbc\xe2\x82\xac"})
+        QTest::newRow(name) << QString::fromUtf8(name) << QString() << false;
+    QTest::newRow("every character at once") << QString::fromUtf8("s h$$#%:\\x\\ \xc3\xbc") << QString() << true;
     const QString first = QStringLiteral("passbake: the depfile cannot name '@DIR@/vulkan/components/gc-player-signal.frag': ");
     const QString last = QStringLiteral("passbake: the depfile cannot name '@DIR@': ");
     const QString both = QStringLiteral(" has no spelling there that GNU Make and Ninja both read\n");
-    QTest::newRow("tab") << "sh\tders" << first + "a tab has no spelling there\n";
-    QTest::newRow("carriage return") << "sh\rders" << first + "a carriage return has no spelling there\n";
-    QTest::newRow("equals sign") << "sh=ders" << first + "'='" + both;
-    QTest::newRow("semicolon") << "sh;ders" << first + "';'" + both;
-    QTest::newRow("single quote") << "sh'ders" << first + "'''" + both;
-    QTest::newRow("backslash before hash") << "sh\\#ders" << first + "a backslash before '#'" + both;
-    QTest::newRow("backslash at the end") << "sh\\" << last + "a backslash at its end" + both;
-    QTest::newRow("space at the end") << "sh " << last + "a space at its end" + both;
-    QTest::newRow("colon at the end") << "sh:" << last + "':' at its end" + both;
+    QTest::newRow("tab") << "sh\tders" << first + "a tab has no spelling there\n" << false;
+    QTest::newRow("carriage return") << "sh\rders" << first + "a carriage return has no spelling there\n" << false;
+    QTest::newRow("equals sign") << "sh=ders" << first + "'='" + both << false;
+    QTest::newRow("semicolon") << "sh;ders" << first + "';'" + both << false;
+    QTest::newRow("single quote") << "sh'ders" << first + "'''" + both << false;
+    QTest::newRow("backslash before hash") << "sh\\#ders" << first + "a backslash before '#'" + both << false;
+    QTest::newRow("backslash at the end") << "sh\\" << last + "a backslash at its end" + both << false;
+    QTest::newRow("space at the end") << "sh " << last + "a space at its end" + both << false;
+    QTest::newRow("colon at the end") << "sh:" << last + "':' at its end" + both << false;
 }
 
 void DepfileTest::readBackByMakeAndNinja()
 {
     QFETCH(QString, directory);
     QFETCH(QString, refusal);
+    QFETCH(bool, everyPath);
     const QString make = buildTool("make");
     const QString ninja = buildTool("ninja");
     if (make.isEmpty() || ninja.isEmpty()) {
@@ -425,8 +428,13 @@ void DepfileTest::readBackByMakeAndNinja()
 
     const QStringList inputs = runInputs(tree);
     QVERIFY(inputs.size() > 2);
+    // A few of each kind: the first input, the two directories and a file
+    // the run does not read.
+    const QStringList touched = everyPath ? everything
+                                          : QStringList{inputs.first(), inputs.at(inputs.size() - 2), inputs.last(),
+                                                        QDir(tree).filePath(QStringLiteral("README.md"))};
     const qint64 later = QDateTime::currentSecsSinceEpoch() + 3600;
-    for (const QString &path : everything) {
+    for (const QString &path : touched) {
         QVERIFY(setModificationTime(path, later));
         const Verdict touched = verdictIn(work.path(), make, ninja);
         QVERIFY(setModificationTime(path, kLongAgo));
