@@ -40,8 +40,8 @@ const QByteArray kPreviousHeader = "// header of an earlier run\n";
 // Well below the header's size, so the write fails part way through.
 constexpr rlim_t kFileSizeLimit = 16 * 1024;
 constexpr int kRunTimeoutMs = 120000;
-// Room for the tool, not for a 100 MB line read as UTF-16.
-constexpr rlim_t kMemoryLimit = 300000 * 1024;
+// Room for the tool, not for a 50 MB line read as UTF-16.
+constexpr rlim_t kMemoryLimit = 150000 * 1024;
 
 // One change to the work directory before the run. Paths are relative to it;
 // an edit of the whole "shaders" directory applies to every file under it.
@@ -596,8 +596,8 @@ void BadInputTest::run_data()
         << 9 << Header::Previous << Substitutions{};
 
     // Memory running out is a failure like any other.
-    QTest::newRow("100 MB comment line under a 300 MB address space limit")
-        << Edits{edit(Edit::Append, component("rewind"), "//"), edit(Edit::Append, component("rewind"), "x", 100000000),
+    QTest::newRow("50 MB comment line under a 150 MB address space limit")
+        << Edits{edit(Edit::Append, component("rewind"), "//"), edit(Edit::Append, component("rewind"), "x", 50000000),
                  edit(Edit::Append, component("rewind"), "\n")}
         << kShaders << kOut << kOut << Launch::MemoryLimit << 1 << QByteArray("passbake: out of memory\n") << 0
         << Header::Previous << Substitutions{};
