@@ -16,6 +16,7 @@ enum class ChildLimit {
     FileSize,      // RLIMIT_FSIZE with SIGXFSZ ignored: writes fail with EFBIG
     FileSizeKills, // RLIMIT_FSIZE with SIGXFSZ at its default: killed part way through
     Unprivileged,  // as nobody when the test runs as root
+    AddressSpace,  // RLIMIT_AS of room for the tool, as ulimit -v sets it
     ReaderGone,    // standard output a pipe whose reading end is closed, SIGPIPE at its default
 };
 

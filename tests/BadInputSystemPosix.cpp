@@ -21,6 +21,8 @@ namespace {
 
 // Well below the header's size, so the write fails part way through.
 constexpr rlim_t kFileSizeLimit = 16 * 1024;
+// Room for the tool, not for a 50 MB line read as UTF-16.
+constexpr rlim_t kMemoryLimit = 150000 * 1024;
 
 void setFileSizeLimit(rlim_t limit)
 {
@@ -83,6 +85,12 @@ void limitChild(QProcess &process, ChildLimit limit)
                     _exit(127);
             });
         }
+        break;
+    case ChildLimit::AddressSpace:
+        process.setChildProcessModifier([] {
+            const rlimit limit{kMemoryLimit, kMemoryLimit};
+            setrlimit(RLIMIT_AS, &limit);
+        });
         break;
     case ChildLimit::ReaderGone:
         process.setChildProcessModifier([] {
