@@ -16,6 +16,7 @@ enum class ChildLimit {
     FileSize,      // RLIMIT_FSIZE with SIGXFSZ ignored: writes fail with EFBIG
     FileSizeKills, // RLIMIT_FSIZE with SIGXFSZ at its default: killed part way through
     Unprivileged,  // as nobody when the test runs as root
+    AddressSpace,  // RLIMIT_AS: room for the tool, not for a 50 MB line read as UTF-16
 };
 
 bool makeFifo(const QString &path);

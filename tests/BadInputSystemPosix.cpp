@@ -21,6 +21,7 @@ namespace {
 
 // Well below the header's size, so the write fails part way through.
 constexpr rlim_t kFileSizeLimit = 16 * 1024;
+constexpr rlim_t kAddressSpaceLimit = 150000 * 1024;
 
 void setFileSizeLimit(rlim_t limit)
 {
@@ -71,6 +72,12 @@ void limitChild(QProcess &process, ChildLimit limit)
             setrlimit(RLIMIT_CORE, &noCore);
             signal(SIGXFSZ, SIG_DFL);
             setFileSizeLimit(kFileSizeLimit);
+        });
+        break;
+    case ChildLimit::AddressSpace:
+        process.setChildProcessModifier([] {
+            const rlimit limit{kAddressSpaceLimit, kAddressSpaceLimit};
+            setrlimit(RLIMIT_AS, &limit);
         });
         break;
     case ChildLimit::Unprivileged:
