@@ -230,10 +230,11 @@ void DepfileTest::runWritesDepfileAfterHeader()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(readFile(outPath), testsupport::goldenHeader());
 
+    // A colon in a path, as after a Windows drive letter, is escaped.
+    const auto spelled = [](const QString &path) { return path.toLocal8Bit().replace(":", "\\:"); };
     const QByteArray depfile = readFile(depPath);
-    QVERIFY(depfile.startsWith(outPath.toLocal8Bit() + ": \\\n  "));
-    QVERIFY(depfile.contains("  " + componentPath(shaders, QStringLiteral("crt-scanline.slang")).toLocal8Bit()
-                             + " \\\n"));
+    QVERIFY(depfile.startsWith(spelled(outPath) + ": \\\n  "));
+    QVERIFY(depfile.contains("  " + spelled(componentPath(shaders, QStringLiteral("crt-scanline.slang"))) + " \\\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("Manifest.h"), QStringLiteral("Manifest.h.d")}));
 }
