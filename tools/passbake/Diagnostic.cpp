@@ -4,20 +4,20 @@ namespace passbake {
 
 namespace {
 
-QString location(const Diagnostic &diagnostic)
+QString location(const QString &file, SourcePosition where)
 {
-    if (diagnostic.file.isEmpty())
+    if (file.isEmpty())
         return QStringLiteral("passbake");
-    if (diagnostic.where.line <= 0)
-        return diagnostic.file;
-    return QStringLiteral("%1:%2:%3").arg(diagnostic.file).arg(diagnostic.where.line).arg(diagnostic.where.column);
+    if (where.line <= 0)
+        return file;
+    return QStringLiteral("%1:%2:%3").arg(file).arg(where.line).arg(where.column);
 }
 
 } // namespace
 
 Diagnostic diagnostic(const QString &text, const QString &file, SourcePosition where)
 {
-    return Diagnostic{text, file, where, {}};
+    return Diagnostic{text, file, where, {}, {}};
 }
 
 QString plainForm(const Diagnostic &diagnostic)
@@ -27,10 +27,12 @@ QString plainForm(const Diagnostic &diagnostic)
 
 QStringList compilerForm(const Diagnostic &diagnostic)
 {
-    const QString place = location(diagnostic);
+    const QString place = location(diagnostic.file, diagnostic.where);
     QStringList lines{place + QStringLiteral(": error: ") + diagnostic.text};
     for (const QString &note : diagnostic.notes)
         lines.append(place + QStringLiteral(": note: ") + note);
+    for (const PlacedNote &note : diagnostic.placedNotes)
+        lines.append(location(note.file, note.where) + QStringLiteral(": note: ") + note.text);
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "CatalogueText.h"
+#include "CompiledProgramCheck.h"
 #include "ComponentSourceScan.h"
 #include "PresetCompiler.h"
 #include "PresetParameters.h"
@@ -20,6 +21,7 @@ constexpr OptionValue kOptions[] = {
     {"--depfile", &CommandLine::depfilePath},
     {"--depfile-target", &CommandLine::depfileTarget},
     {"--graph-dir", &CommandLine::graphDir},
+    {"--spirv-dir", &CommandLine::spirvDir},
 };
 
 const OptionValue *optionNamed(const QByteArray &argument)
@@ -114,7 +116,7 @@ bool gatherPreset(const QString &shadersDir, const FirstPartyPresetSource::Prese
 }
 
 bool gatherAllPresets(SourceFiles &files, const QString &shadersDir, FailurePolicy policy, RunRecord &run,
-                      QList<Diagnostic> &failures)
+                      QList<Diagnostic> &failures, const QString &spirvDir)
 {
     run = RunRecord();
     failures.clear();
@@ -125,14 +127,17 @@ bool gatherAllPresets(SourceFiles &files, const QString &shadersDir, FailurePoli
     }
     // One cache for the run: the sources do not change while it lasts.
     SourceCache sources(files);
+    CompiledProgramCheck programs(files, sources, shadersDir, spirvDir);
     for (const FirstPartyPresetSource::PresetDecl &preset : FirstPartyPresetSource::kPresets) {
         EmittedPreset record;
-        if (gatherPreset(shadersDir, preset, sources, record, run.notices, &failure)) {
+        const qsizetype failedBefore = failures.size();
+        if (!gatherPreset(shadersDir, preset, sources, record, run.notices, &failure))
+            failures.append(failure);
+        else if (!spirvDir.isEmpty())
+            programs.checkPreset(preset, record, failures);
+        if (failures.size() == failedBefore)
             run.presets.append(record);
-            continue;
-        }
-        failures.append(failure);
-        if (policy == FailurePolicy::StopAtFirst)
+        else if (policy == FailurePolicy::StopAtFirst)
             break;
     }
     run.inputs = sources.inputs();

@@ -72,7 +72,8 @@ int main(int argc, char *argv[])
     passbake::RunRecord run;
     QList<passbake::Diagnostic> failures;
     passbake::DiskSourceFiles disk;
-    const bool gathered = passbake::gatherAllPresets(disk, commandLine.shadersDir, policy, run, failures);
+    const bool gathered = passbake::gatherAllPresets(disk, commandLine.shadersDir, policy, run, failures,
+                                                         commandLine.spirvDir);
     for (const QString &notice : run.notices)
         printLine(stdout, notice);
     // The header may be standard output itself: the notices come before it.
