@@ -135,11 +135,9 @@ bool readSpirvModule(const QByteArray &bytes, SpirvModule &module, QString *erro
     const std::unique_ptr<spv_diagnostic_t, DiagnosticDeleter> diagnostic(rawDiagnostic);
     if (result == SPV_SUCCESS)
         return true;
-    *error = diagnostic && diagnostic->error
-        ? QStringLiteral("the parser stops at word %1: %2")
-              .arg(diagnostic->position.index)
-              .arg(QString::fromUtf8(diagnostic->error))
-        : QStringLiteral("the parser refuses it");
+    *error = QStringLiteral("the parser refuses it");
+    if (diagnostic && diagnostic->error)
+        *error += QStringLiteral(": ") + QString::fromUtf8(diagnostic->error);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <spirv/unified1/spirv.hpp11>
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -275,13 +276,23 @@ public:
         for (const std::uint32_t id : instruction.idOperands) {
             const auto path = m_paths.find(id);
             if (path != m_paths.end())
-                m_reads.append(readAlong(m_block, path->second));
+                addRead(readAlong(m_block, path->second));
         }
     }
 
     const QList<PushConstantRead> &reads() const { return m_reads; }
 
 private:
+    void addRead(const PushConstantRead &read)
+    {
+        const bool known = std::any_of(m_reads.cbegin(), m_reads.cend(), [&read](const PushConstantRead &other) {
+            return other.member == read.member && other.firstElement == read.firstElement
+                && other.lastElement == read.lastElement && other.computedIndex == read.computedIndex;
+        });
+        if (!known)
+            m_reads.append(read);
+    }
+
     const Path *pathOf(std::uint32_t id) const
     {
         const auto found = m_paths.find(id);
@@ -349,7 +360,7 @@ bool walkFragmentProgram(const SpirvModule &module, FragmentProgramFacts &facts,
     facts = FragmentProgramFacts();
     const ModuleIndex index = indexModule(module);
     if (index.fragmentEntryPoint == 0 || index.functions.count(index.fragmentEntryPoint) == 0) {
-        *error = QStringLiteral("it has no fragment entry point");
+        *error = QStringLiteral("has no fragment entry point");
         return false;
     }
     const std::vector<const SpirvInstruction *> code = reachableCode(module, index);

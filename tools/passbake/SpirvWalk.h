@@ -48,12 +48,12 @@ struct SampledImageUse {
 
 struct FragmentProgramFacts {
     QList<PushConstantMember> members; // of the push-constant block the code refers to, in block order
-    QList<PushConstantRead> reads;
+    QList<PushConstantRead> reads; // each distinct read once, in code order
     QList<SampledImageUse> sampledImages; // in the module's declaration order
 };
 
-// False, with the reason in error, when the module has no fragment entry
-// point or is not well formed where the walk needs it.
+// False, with the reason in error ("has no fragment entry point"), when the
+// module has no fragment entry point with a body.
 bool walkFragmentProgram(const SpirvModule &module, FragmentProgramFacts &facts, QString *error);
 
 } // namespace passbake
