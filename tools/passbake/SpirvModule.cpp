@@ -92,6 +92,7 @@ bool isIdOperand(spv_operand_type_t type)
         || type == SPV_OPERAND_TYPE_SCOPE_ID;
 }
 
+// The instructions come in order, each right after the one before.
 spv_result_t addInstruction(void *userData, const spv_parsed_instruction_t *parsed)
 {
     auto &module = *static_cast<SpirvModule *>(userData);
@@ -99,13 +100,18 @@ spv_result_t addInstruction(void *userData, const spv_parsed_instruction_t *pars
     instruction.opcode = parsed->opcode;
     instruction.typeId = parsed->type_id;
     instruction.resultId = parsed->result_id;
-    instruction.words.assign(parsed->words, parsed->words + parsed->num_words);
+    instruction.firstWord = module.instructions.empty()
+        ? kHeaderWords
+        : module.instructions.back().firstWord + module.instructions.back().wordCount;
+    instruction.wordCount = parsed->num_words;
+    instruction.firstIdOperand = module.idOperands.size();
     for (std::uint16_t o = 0; o < parsed->num_operands; ++o) {
         const spv_parsed_operand_t &operand = parsed->operands[o];
         if (isIdOperand(operand.type))
-            instruction.idOperands.push_back(parsed->words[operand.offset]);
+            module.idOperands.push_back(parsed->words[operand.offset]);
     }
-    module.instructions.push_back(std::move(instruction));
+    instruction.idOperandCount = std::uint16_t(module.idOperands.size() - instruction.firstIdOperand);
+    module.instructions.push_back(instruction);
     return SPV_SUCCESS;
 }
 
@@ -127,26 +133,31 @@ bool readSpirvModule(const QByteArray &bytes, SpirvModule &module, QString *erro
         return false;
     module.version = words[1];
     module.idBound = words[3];
+    // Most instructions take three or four words.
+    module.instructions.reserve(words.size() / 3);
+    module.idOperands.reserve(words.size() / 2);
 
     const std::unique_ptr<spv_context_t, ContextDeleter> context(spvContextCreate(SPV_ENV_UNIVERSAL_1_6));
     spv_diagnostic rawDiagnostic = nullptr;
     const spv_result_t result = spvBinaryParse(context.get(), &module, words.data(), words.size(), nullptr,
                                                addInstruction, &rawDiagnostic);
     const std::unique_ptr<spv_diagnostic_t, DiagnosticDeleter> diagnostic(rawDiagnostic);
-    if (result == SPV_SUCCESS)
+    if (result == SPV_SUCCESS) {
+        module.words = std::move(words);
         return true;
+    }
     *error = QStringLiteral("the parser refuses it");
     if (diagnostic && diagnostic->error)
         *error += QStringLiteral(": ") + QString::fromUtf8(diagnostic->error);
     return false;
 }
 
-QString spirvString(const SpirvInstruction &instruction, std::size_t first)
+QString spirvString(SpirvWords words, std::size_t first)
 {
     QByteArray text;
-    for (std::size_t w = first; w < instruction.words.size(); ++w) {
+    for (std::size_t w = first; w < words.size(); ++w) {
         for (int b = 0; b < 4; ++b) {
-            const char c = char((instruction.words[w] >> (8 * b)) & 0xffu);
+            const char c = char((words[w] >> (8 * b)) & 0xffu);
             if (c == '\0')
                 return QString::fromUtf8(text);
             text.append(c);

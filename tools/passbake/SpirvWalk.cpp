@@ -25,16 +25,26 @@ bool is(const SpirvInstruction &instruction, Op op)
     return instruction.opcode == static_cast<std::uint16_t>(op);
 }
 
-std::uint32_t word(const SpirvInstruction &instruction, std::size_t at)
-{
-    return at < instruction.words.size() ? instruction.words[at] : 0;
-}
-
 // The declarations the walk looks up by id.
 struct ModuleIndex {
-    std::unordered_map<std::uint32_t, const SpirvInstruction *> definitions;
-    std::unordered_map<std::uint32_t, QString> names;
-    std::unordered_map<std::uint64_t, QString> memberNames;
+    explicit ModuleIndex(const SpirvModule &module) : module(module), definitions(idsDefined(module), nullptr) {}
+
+    // One more than the largest result id: the header's bound may claim any
+    // number, and only what the module defines is looked up.
+    static std::size_t idsDefined(const SpirvModule &module)
+    {
+        std::uint32_t largest = 0;
+        for (const SpirvInstruction &instruction : module.instructions)
+            largest = std::max(largest, instruction.resultId);
+        return std::size_t(largest) + 1;
+    }
+
+    const SpirvModule &module;
+    std::vector<const SpirvInstruction *> definitions; // by id
+    // The OpName and OpMemberName instructions, whose strings are read only
+    // for what a check reports.
+    std::unordered_map<std::uint32_t, const SpirvInstruction *> names;
+    std::unordered_map<std::uint64_t, const SpirvInstruction *> memberNames;
     std::unordered_map<std::uint64_t, std::int64_t> memberOffsets;
     std::unordered_map<std::uint32_t, std::int64_t> arrayStrides;
     std::unordered_map<std::uint32_t, std::int64_t> bindings;
@@ -45,9 +55,15 @@ struct ModuleIndex {
 
     const SpirvInstruction *definition(std::uint32_t id) const
     {
-        const auto found = definitions.find(id);
-        return found == definitions.end() ? nullptr : found->second;
+        return id < definitions.size() ? definitions[id] : nullptr;
     }
+
+    std::uint32_t word(const SpirvInstruction &instruction, std::size_t at) const
+    {
+        return at < instruction.wordCount ? module.words[instruction.firstWord + at] : 0;
+    }
+
+    SpirvWords words(const SpirvInstruction &instruction) const { return module.wordsOf(instruction); }
 };
 
 std::uint64_t memberKey(std::uint32_t structId, std::uint32_t member)
@@ -57,9 +73,9 @@ std::uint64_t memberKey(std::uint32_t structId, std::uint32_t member)
 
 void indexDecoration(const SpirvInstruction &instruction, ModuleIndex &index)
 {
-    const std::uint32_t target = word(instruction, 1);
-    const std::int64_t value = word(instruction, 3);
-    switch (static_cast<spv::Decoration>(word(instruction, 2))) {
+    const std::uint32_t target = index.word(instruction, 1);
+    const std::int64_t value = index.word(instruction, 3);
+    switch (static_cast<spv::Decoration>(index.word(instruction, 2))) {
     case spv::Decoration::Binding:
         index.bindings[target] = value;
         break;
@@ -74,26 +90,27 @@ void indexDecoration(const SpirvInstruction &instruction, ModuleIndex &index)
     }
 }
 
-ModuleIndex indexModule(const SpirvModule &module)
+void indexModule(ModuleIndex &index)
 {
-    ModuleIndex index;
+    const SpirvModule &module = index.module;
     std::uint32_t function = 0;
     for (std::size_t i = 0; i < module.instructions.size(); ++i) {
         const SpirvInstruction &instruction = module.instructions[i];
         if (instruction.resultId != 0)
             index.definitions[instruction.resultId] = &instruction;
         if (is(instruction, Op::OpEntryPoint) && index.fragmentEntryPoint == 0
-            && word(instruction, 1) == static_cast<std::uint32_t>(spv::ExecutionModel::Fragment))
-            index.fragmentEntryPoint = word(instruction, 2);
+            && index.word(instruction, 1) == static_cast<std::uint32_t>(spv::ExecutionModel::Fragment))
+            index.fragmentEntryPoint = index.word(instruction, 2);
         else if (is(instruction, Op::OpName))
-            index.names[word(instruction, 1)] = spirvString(instruction, 2);
+            index.names[index.word(instruction, 1)] = &instruction;
         else if (is(instruction, Op::OpMemberName))
-            index.memberNames[memberKey(word(instruction, 1), word(instruction, 2))] = spirvString(instruction, 3);
+            index.memberNames[memberKey(index.word(instruction, 1), index.word(instruction, 2))] = &instruction;
         else if (is(instruction, Op::OpDecorate))
             indexDecoration(instruction, index);
         else if (is(instruction, Op::OpMemberDecorate)
-                 && word(instruction, 3) == static_cast<std::uint32_t>(spv::Decoration::Offset))
-            index.memberOffsets[memberKey(word(instruction, 1), word(instruction, 2))] = word(instruction, 4);
+                 && index.word(instruction, 3) == static_cast<std::uint32_t>(spv::Decoration::Offset))
+            index.memberOffsets[memberKey(index.word(instruction, 1), index.word(instruction, 2))] =
+                index.word(instruction, 4);
         else if (is(instruction, Op::OpFunction)) {
             function = instruction.resultId;
             index.functions[function] = {i, i};
@@ -102,13 +119,12 @@ ModuleIndex indexModule(const SpirvModule &module)
             function = 0;
         }
     }
-    return index;
 }
 
 // The instructions of every function the entry point can call, in module order
 // within each function, so that an id is defined before the instructions that
 // use it (a block comes before the blocks it dominates).
-std::vector<const SpirvInstruction *> reachableCode(const SpirvModule &module, const ModuleIndex &index)
+std::vector<const SpirvInstruction *> reachableCode(const ModuleIndex &index)
 {
     std::vector<const SpirvInstruction *> code;
     std::vector<std::uint32_t> pending{index.fragmentEntryPoint};
@@ -119,9 +135,9 @@ std::vector<const SpirvInstruction *> reachableCode(const SpirvModule &module, c
         if (range == index.functions.end())
             continue;
         for (std::size_t i = range->second.first; i <= range->second.second; ++i) {
-            const SpirvInstruction &instruction = module.instructions[i];
+            const SpirvInstruction &instruction = index.module.instructions[i];
             code.push_back(&instruction);
-            const std::uint32_t callee = word(instruction, 3);
+            const std::uint32_t callee = index.word(instruction, 3);
             if (is(instruction, Op::OpFunctionCall) && seen.insert(callee).second)
                 pending.push_back(callee);
         }
@@ -133,24 +149,24 @@ std::vector<const SpirvInstruction *> reachableCode(const SpirvModule &module, c
 std::uint32_t pointeeType(const ModuleIndex &index, std::uint32_t pointerType)
 {
     const SpirvInstruction *pointer = index.definition(pointerType);
-    return pointer && is(*pointer, Op::OpTypePointer) ? word(*pointer, 3) : 0;
+    return pointer && is(*pointer, Op::OpTypePointer) ? index.word(*pointer, 3) : 0;
 }
 
-bool isPushConstantVariable(const SpirvInstruction &instruction)
+bool isPushConstantVariable(const ModuleIndex &index, const SpirvInstruction &instruction)
 {
     return is(instruction, Op::OpVariable)
-        && word(instruction, 3) == static_cast<std::uint32_t>(spv::StorageClass::PushConstant);
+        && index.word(instruction, 3) == static_cast<std::uint32_t>(spv::StorageClass::PushConstant);
 }
 
 // A combined image sampler, or an array of them.
 bool isSampledImageVariable(const ModuleIndex &index, const SpirvInstruction &instruction)
 {
     if (!is(instruction, Op::OpVariable)
-        || word(instruction, 3) != static_cast<std::uint32_t>(spv::StorageClass::UniformConstant))
+        || index.word(instruction, 3) != static_cast<std::uint32_t>(spv::StorageClass::UniformConstant))
         return false;
     const SpirvInstruction *type = index.definition(pointeeType(index, instruction.typeId));
     while (type && (is(*type, Op::OpTypeArray) || is(*type, Op::OpTypeRuntimeArray)))
-        type = index.definition(word(*type, 2));
+        type = index.definition(index.word(*type, 2));
     return type && is(*type, Op::OpTypeSampledImage);
 }
 
@@ -162,9 +178,9 @@ bool integerConstant(const ModuleIndex &index, std::uint32_t id, std::int64_t &v
     const SpirvInstruction *type = index.definition(constant->typeId);
     if (!type || !is(*type, Op::OpTypeInt))
         return false;
-    const bool isSigned = word(*type, 3) != 0;
-    const std::uint32_t low = word(*constant, 3);
-    value = word(*type, 2) == 64 ? std::int64_t((std::uint64_t(word(*constant, 4)) << 32) | low)
+    const bool isSigned = index.word(*type, 3) != 0;
+    const std::uint32_t low = index.word(*constant, 3);
+    value = index.word(*type, 2) == 64 ? std::int64_t((std::uint64_t(index.word(*constant, 4)) << 32) | low)
                                  : (isSigned ? std::int64_t(std::int32_t(low)) : std::int64_t(low));
     return true;
 }
@@ -185,31 +201,31 @@ PushConstantMember memberLayout(const ModuleIndex &index, std::uint32_t blockTyp
     layout.index = int(member);
     const auto name = index.memberNames.find(memberKey(blockType, member));
     if (name != index.memberNames.end())
-        layout.name = name->second;
+        layout.name = spirvString(index.words(*name->second), 3);
     const auto offset = index.memberOffsets.find(memberKey(blockType, member));
     if (offset != index.memberOffsets.end())
         layout.offset = offset->second;
 
     wrappers = 0;
     const SpirvInstruction *type = index.definition(memberType);
-    while (type && is(*type, Op::OpTypeStruct) && type->words.size() == 3) {
+    while (type && is(*type, Op::OpTypeStruct) && type->wordCount == 3) {
         const auto inner = index.memberOffsets.find(memberKey(type->resultId, 0));
         if (layout.offset >= 0 && inner != index.memberOffsets.end())
             layout.offset += inner->second;
-        type = index.definition(word(*type, 2));
+        type = index.definition(index.word(*type, 2));
         ++wrappers;
     }
     if (!type)
         return layout;
-    if (is(*type, Op::OpTypeFloat) && word(*type, 2) == 32)
+    if (is(*type, Op::OpTypeFloat) && index.word(*type, 2) == 32)
         layout.type = wrappers == 0 ? PushConstantMember::Type::Float32 : PushConstantMember::Type::Other;
-    else if (is(*type, Op::OpTypeInt) && word(*type, 2) == 32 && wrappers == 0)
-        layout.type = word(*type, 3) != 0 ? PushConstantMember::Type::Int32 : PushConstantMember::Type::UInt32;
+    else if (is(*type, Op::OpTypeInt) && index.word(*type, 2) == 32 && wrappers == 0)
+        layout.type = index.word(*type, 3) != 0 ? PushConstantMember::Type::Int32 : PushConstantMember::Type::UInt32;
     else if (is(*type, Op::OpTypeArray)) {
-        const SpirvInstruction *element = index.definition(word(*type, 2));
+        const SpirvInstruction *element = index.definition(index.word(*type, 2));
         std::int64_t length = 0;
-        if (element && is(*element, Op::OpTypeFloat) && word(*element, 2) == 32
-            && integerConstant(index, word(*type, 3), length) && length > 0) {
+        if (element && is(*element, Op::OpTypeFloat) && index.word(*element, 2) == 32
+            && integerConstant(index, index.word(*type, 3), length) && length > 0) {
             layout.type = PushConstantMember::Type::FloatArray;
             layout.length = std::uint32_t(length);
             const auto stride = index.arrayStrides.find(type->resultId);
@@ -231,9 +247,10 @@ Block blockLayout(const ModuleIndex &index, const SpirvInstruction &variable)
     const SpirvInstruction *type = index.definition(pointeeType(index, variable.typeId));
     if (!type || !is(*type, Op::OpTypeStruct))
         return block;
-    for (std::size_t m = 2; m < type->words.size(); ++m) {
+    const SpirvWords words = index.words(*type);
+    for (std::size_t m = 2; m < words.size(); ++m) {
         int wrappers = 0;
-        block.members.append(memberLayout(index, type->resultId, std::uint32_t(m - 2), type->words[m], wrappers));
+        block.members.append(memberLayout(index, type->resultId, std::uint32_t(m - 2), words[m], wrappers));
         block.wrappers.push_back(wrappers);
     }
     return block;
@@ -273,7 +290,7 @@ public:
     {
         if (derive(instruction))
             return;
-        for (const std::uint32_t id : instruction.idOperands) {
+        for (const std::uint32_t id : m_index.module.idOperandsOf(instruction)) {
             const auto path = m_paths.find(id);
             if (path != m_paths.end())
                 addRead(readAlong(m_block, path->second));
@@ -309,19 +326,20 @@ private:
         const bool extract = is(instruction, Op::OpCompositeExtract);
         if (!chain && !pointerChain && !same && !extract)
             return false;
-        const Path *base = pathOf(word(instruction, 3));
+        const Path *base = pathOf(m_index.word(instruction, 3));
         if (!base)
             return false;
         Path path = *base;
         // A pointer chain's first index steps between whole blocks, which
         // a push-constant pointer never does.
         const std::size_t first = pointerChain ? 5 : 4;
+        const SpirvWords words = m_index.words(instruction);
         if (chain || pointerChain) {
-            for (std::size_t w = first; w < instruction.words.size(); ++w)
-                path.push_back(indexStep(m_index, instruction.words[w]));
+            for (std::size_t w = first; w < words.size(); ++w)
+                path.push_back(indexStep(m_index, words[w]));
         } else if (extract) {
-            for (std::size_t w = 4; w < instruction.words.size(); ++w)
-                path.push_back(Step{false, instruction.words[w]});
+            for (std::size_t w = 4; w < words.size(); ++w)
+                path.push_back(Step{false, words[w]});
         }
         m_paths[instruction.resultId] = std::move(path);
         return true;
@@ -333,18 +351,23 @@ private:
     QList<PushConstantRead> m_reads;
 };
 
-std::unordered_set<std::uint32_t> referencedIds(const std::vector<const SpirvInstruction *> &code)
+// Whether each id is referred to by the code, by id.
+std::vector<bool> referencedIds(const ModuleIndex &index, const std::vector<const SpirvInstruction *> &code)
 {
-    std::unordered_set<std::uint32_t> ids;
-    for (const SpirvInstruction *instruction : code)
-        ids.insert(instruction->idOperands.begin(), instruction->idOperands.end());
-    return ids;
+    std::vector<bool> referenced(index.definitions.size(), false);
+    for (const SpirvInstruction *instruction : code) {
+        for (const std::uint32_t id : index.module.idOperandsOf(*instruction)) {
+            if (id < referenced.size())
+                referenced[id] = true;
+        }
+    }
+    return referenced;
 }
 
 QString nameOf(const ModuleIndex &index, std::uint32_t id)
 {
     const auto found = index.names.find(id);
-    return found == index.names.end() ? QString() : found->second;
+    return found == index.names.end() ? QString() : spirvString(index.words(*found->second), 2);
 }
 
 std::int64_t decoration(const std::unordered_map<std::uint32_t, std::int64_t> &decorations, std::uint32_t id)
@@ -358,19 +381,20 @@ std::int64_t decoration(const std::unordered_map<std::uint32_t, std::int64_t> &d
 bool walkFragmentProgram(const SpirvModule &module, FragmentProgramFacts &facts, QString *error)
 {
     facts = FragmentProgramFacts();
-    const ModuleIndex index = indexModule(module);
+    ModuleIndex index(module);
+    indexModule(index);
     if (index.fragmentEntryPoint == 0 || index.functions.count(index.fragmentEntryPoint) == 0) {
         *error = QStringLiteral("has no fragment entry point");
         return false;
     }
-    const std::vector<const SpirvInstruction *> code = reachableCode(module, index);
-    const std::unordered_set<std::uint32_t> referenced = referencedIds(code);
+    const std::vector<const SpirvInstruction *> code = reachableCode(index);
+    const std::vector<bool> referenced = referencedIds(index, code);
 
     const SpirvInstruction *pushConstants = nullptr;
     for (const SpirvInstruction &instruction : module.instructions) {
-        if (referenced.count(instruction.resultId) == 0)
+        if (instruction.resultId >= referenced.size() || !referenced[instruction.resultId])
             continue;
-        if (isPushConstantVariable(instruction) && !pushConstants)
+        if (isPushConstantVariable(index, instruction) && !pushConstants)
             pushConstants = &instruction;
         else if (isSampledImageVariable(index, instruction))
             facts.sampledImages.append({nameOf(index, instruction.resultId),
