@@ -352,6 +352,11 @@ void TestSpirvWalk::readModule_data()
     QTest::newRow("the last instruction cut short") << valid.first(valid.size() - 4).append(QByteArray(4, '\0'))
                                                     << "the instruction at word " + QString::number(valid.size() / 4 - 1)
             + " has a word count of 0";
+    QByteArray bound = moduleWords(0x00010000u, {});
+    setWord(bound, 3, 0x400000u);
+    QTest::newRow("an id bound beyond SPIR-V's limit") << bound << "its id bound 4194304 exceeds SPIR-V's limit of 4194303";
+    QTest::newRow("a result id past the bound")
+        << moduleWords(0x00010000u, {0x00020013u, 8u}) << "its result id 8 is not below its id bound 8";
     QTest::newRow("an opcode the parser does not know")
         << moduleWords(0x00010000u, {0x0001ffffu}) << "the parser refuses it: Invalid opcode: 65535";
 }

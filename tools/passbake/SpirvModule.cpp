@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::size_t kHeaderWords = 5;
 constexpr std::uint32_t kLastVersion = 0x00010600;
+// SPIR-V's universal limit of the id bound, which keeps tables indexed by id small.
+constexpr std::uint32_t kLargestIdBound = 0x3fffff;
 
 std::uint32_t byteSwapped(std::uint32_t word)
 {
@@ -92,10 +94,30 @@ bool isIdOperand(spv_operand_type_t type)
         || type == SPV_OPERAND_TYPE_SCOPE_ID;
 }
 
+bool checkIdBound(std::uint32_t bound, QString *error)
+{
+    if (bound <= kLargestIdBound)
+        return true;
+    *error = QStringLiteral("its id bound %1 exceeds SPIR-V's limit of %2").arg(bound).arg(kLargestIdBound);
+    return false;
+}
+
+struct ParseState {
+    SpirvModule &module;
+    QString outOfBound; // why an id broke the bound, which the parser does not check
+};
+
 // The instructions come in order, each right after the one before.
 spv_result_t addInstruction(void *userData, const spv_parsed_instruction_t *parsed)
 {
-    auto &module = *static_cast<SpirvModule *>(userData);
+    auto &state = *static_cast<ParseState *>(userData);
+    SpirvModule &module = state.module;
+    if (parsed->result_id >= module.idBound) {
+        state.outOfBound = QStringLiteral("its result id %1 is not below its id bound %2")
+                               .arg(parsed->result_id)
+                               .arg(module.idBound);
+        return SPV_ERROR_INVALID_ID;
+    }
     SpirvInstruction instruction;
     instruction.opcode = parsed->opcode;
     instruction.typeId = parsed->type_id;
@@ -129,7 +151,8 @@ bool readSpirvModule(const QByteArray &bytes, SpirvModule &module, QString *erro
 {
     module = SpirvModule();
     std::vector<std::uint32_t> words;
-    if (!toWords(bytes, words, error) || !checkVersion(words[1], error) || !checkInstructionWords(words, error))
+    if (!toWords(bytes, words, error) || !checkVersion(words[1], error) || !checkIdBound(words[3], error)
+        || !checkInstructionWords(words, error))
         return false;
     module.version = words[1];
     module.idBound = words[3];
@@ -139,12 +162,17 @@ bool readSpirvModule(const QByteArray &bytes, SpirvModule &module, QString *erro
 
     const std::unique_ptr<spv_context_t, ContextDeleter> context(spvContextCreate(SPV_ENV_UNIVERSAL_1_6));
     spv_diagnostic rawDiagnostic = nullptr;
-    const spv_result_t result = spvBinaryParse(context.get(), &module, words.data(), words.size(), nullptr,
+    ParseState state{module, QString()};
+    const spv_result_t result = spvBinaryParse(context.get(), &state, words.data(), words.size(), nullptr,
                                                addInstruction, &rawDiagnostic);
     const std::unique_ptr<spv_diagnostic_t, DiagnosticDeleter> diagnostic(rawDiagnostic);
     if (result == SPV_SUCCESS) {
         module.words = std::move(words);
         return true;
+    }
+    if (!state.outOfBound.isEmpty()) {
+        *error = state.outOfBound;
+        return false;
     }
     *error = QStringLiteral("the parser refuses it");
     if (diagnostic && diagnostic->error)

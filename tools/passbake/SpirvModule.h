@@ -35,7 +35,7 @@ struct SpirvInstruction {
 
 struct SpirvModule {
     std::uint32_t version = 0; // the header's version word: 0x00MMmm00
-    std::uint32_t idBound = 0; // as the header states it
+    std::uint32_t idBound = 0; // every result id is below it
     std::vector<std::uint32_t> words;
     std::vector<std::uint32_t> idOperands;
     std::vector<SpirvInstruction> instructions;
@@ -52,8 +52,9 @@ struct SpirvModule {
 
 // Reads a module of SPIR-V 1.0 to 1.6 in little-endian words. False, with the
 // reason in error, for anything else: a size that is not a whole number of
-// words, a wrong magic number or version, an instruction whose word count is
-// 0 or runs past the end, or what the parser refuses.
+// words, a wrong magic number or version, an id bound beyond SPIR-V's limit or
+// a result id not below it, an instruction whose word count is 0 or runs past
+// the end, or what the parser refuses.
 bool readSpirvModule(const QByteArray &bytes, SpirvModule &module, QString *error);
 
 // The literal string that starts at word first of the words.

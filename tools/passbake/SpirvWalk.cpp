@@ -27,20 +27,10 @@ bool is(const SpirvInstruction &instruction, Op op)
 
 // The declarations the walk looks up by id.
 struct ModuleIndex {
-    explicit ModuleIndex(const SpirvModule &module) : module(module), definitions(idsDefined(module), nullptr) {}
-
-    // One more than the largest result id: the header's bound may claim any
-    // number, and only what the module defines is looked up.
-    static std::size_t idsDefined(const SpirvModule &module)
-    {
-        std::uint32_t largest = 0;
-        for (const SpirvInstruction &instruction : module.instructions)
-            largest = std::max(largest, instruction.resultId);
-        return std::size_t(largest) + 1;
-    }
+    explicit ModuleIndex(const SpirvModule &module) : module(module), definitions(module.idBound, nullptr) {}
 
     const SpirvModule &module;
-    std::vector<const SpirvInstruction *> definitions; // by id
+    std::vector<const SpirvInstruction *> definitions; // by id, every one below the module's bound
     // The OpName and OpMemberName instructions, whose strings are read only
     // for what a check reports.
     std::unordered_map<std::uint32_t, const SpirvInstruction *> names;
@@ -165,7 +155,11 @@ bool isSampledImageVariable(const ModuleIndex &index, const SpirvInstruction &in
         || index.word(instruction, 3) != static_cast<std::uint32_t>(spv::StorageClass::UniformConstant))
         return false;
     const SpirvInstruction *type = index.definition(pointeeType(index, instruction.typeId));
-    while (type && (is(*type, Op::OpTypeArray) || is(*type, Op::OpTypeRuntimeArray)))
+    // A malformed module may make a type its own element: each step of a sound
+    // one is another instruction.
+    for (std::size_t steps = 0; type && (is(*type, Op::OpTypeArray) || is(*type, Op::OpTypeRuntimeArray))
+         && steps < index.module.instructions.size();
+         ++steps)
         type = index.definition(index.word(*type, 2));
     return type && is(*type, Op::OpTypeSampledImage);
 }
@@ -208,7 +202,9 @@ PushConstantMember memberLayout(const ModuleIndex &index, std::uint32_t blockTyp
 
     wrappers = 0;
     const SpirvInstruction *type = index.definition(memberType);
-    while (type && is(*type, Op::OpTypeStruct) && type->wordCount == 3) {
+    // Each wrapper of a sound module is another instruction; a malformed one may wrap a type in itself.
+    while (type && is(*type, Op::OpTypeStruct) && type->wordCount == 3
+           && std::size_t(wrappers) < index.module.instructions.size()) {
         const auto inner = index.memberOffsets.find(memberKey(type->resultId, 0));
         if (layout.offset >= 0 && inner != index.memberOffsets.end())
             layout.offset += inner->second;
@@ -239,6 +235,8 @@ PushConstantMember memberLayout(const ModuleIndex &index, std::uint32_t blockTyp
 struct Block {
     QList<PushConstantMember> members;
     std::vector<int> wrappers;
+    // Steps beyond a member's element say nothing more about what is read.
+    std::size_t longestPath = 1;
 };
 
 Block blockLayout(const ModuleIndex &index, const SpirvInstruction &variable)
@@ -252,6 +250,7 @@ Block blockLayout(const ModuleIndex &index, const SpirvInstruction &variable)
         int wrappers = 0;
         block.members.append(memberLayout(index, type->resultId, std::uint32_t(m - 2), words[m], wrappers));
         block.wrappers.push_back(wrappers);
+        block.longestPath = std::max(block.longestPath, std::size_t(wrappers) + 2);
     }
     return block;
 }
@@ -341,6 +340,9 @@ private:
             for (std::size_t w = 4; w < words.size(); ++w)
                 path.push_back(Step{false, words[w]});
         }
+        // Kept short, so that chains of chains cannot grow the paths without bound.
+        if (path.size() > m_block.longestPath)
+            path.resize(m_block.longestPath);
         m_paths[instruction.resultId] = std::move(path);
         return true;
     }
@@ -351,7 +353,7 @@ private:
     QList<PushConstantRead> m_reads;
 };
 
-// Whether each id is referred to by the code, by id.
+// Whether the code refers to each id, by id.
 std::vector<bool> referencedIds(const ModuleIndex &index, const std::vector<const SpirvInstruction *> &code)
 {
     std::vector<bool> referenced(index.definitions.size(), false);
@@ -392,7 +394,7 @@ bool walkFragmentProgram(const SpirvModule &module, FragmentProgramFacts &facts,
 
     const SpirvInstruction *pushConstants = nullptr;
     for (const SpirvInstruction &instruction : module.instructions) {
-        if (instruction.resultId >= referenced.size() || !referenced[instruction.resultId])
+        if (!referenced[instruction.resultId])
             continue;
         if (isPushConstantVariable(index, instruction) && !pushConstants)
             pushConstants = &instruction;
