@@ -51,9 +51,15 @@ void checkFacts(const passbake::FragmentProgramFacts &facts)
         if (read.member != passbake::PushConstantRead::kEveryMember
             && (read.member < 0 || read.member >= facts.members.size()))
             fail("a read names a member of the block", QString::number(read.member));
-        if (read.member >= 0 && facts.members.at(read.member).type == passbake::PushConstantMember::Type::FloatArray
-            && (read.firstElement > read.lastElement || read.lastElement >= facts.members.at(read.member).length))
-            fail("a read of the array lies within it");
+        // A constant index may lie past the declared length: the code then
+        // reads beyond the array, which the check must see.
+        const bool ofArray = read.member >= 0
+            && facts.members.at(read.member).type == passbake::PushConstantMember::Type::FloatArray;
+        if (ofArray && read.firstElement > read.lastElement)
+            fail("a read of the array runs from its first element to its last");
+        if (ofArray && read.firstElement != read.lastElement
+            && read.lastElement != facts.members.at(read.member).length - 1)
+            fail("a read of many elements reaches the array's last one");
         for (qsizetype other = 0; other < r; ++other) {
             const passbake::PushConstantRead &earlier = facts.reads.at(other);
             if (earlier.member == read.member && earlier.firstElement == read.firstElement

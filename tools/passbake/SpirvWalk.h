@@ -30,7 +30,9 @@ struct PushConstantMember {
 };
 
 // One read of the block the code can make: a member, or all of them, and for
-// an array member the elements it can reach.
+// an array member the elements it can reach: one, at a constant index (which
+// may lie past the declared length: the code then reads beyond the array), or
+// all of them, through an index computed at run time or a use of the whole.
 struct PushConstantRead {
     static constexpr int kEveryMember = -1;
 
