@@ -90,23 +90,25 @@ QByteArray withoutFragmentEntryPoint(QByteArray bytes)
     return bytes;
 }
 
-QByteArray failureLine(const char *preset, const char *component, const QString &cause)
+QByteArray failureLine(const char *preset, int pass, const char *component, const QString &cause)
 {
     const QString program = QStringLiteral("spv/%1.frag.spv").arg(QLatin1String(component));
-    return QStringLiteral("%1: error: preset '%2' pass 0 ('%3'): %1 %4\n")
-        .arg(program, QLatin1String(preset), QLatin1String(component), cause)
+    return QStringLiteral("%1: error: preset '%2' pass %3 ('%4'): %1 %5\n")
+        .arg(program, QLatin1String(preset))
+        .arg(pass)
+        .arg(QLatin1String(component), cause)
         .toUtf8();
 }
 
 // The stock component serves the edge smoother's first pass and the stock preset.
 QByteArray stockLines(const QString &cause)
 {
-    return failureLine("no-pixels", "stock", cause) + failureLine("stock", "stock", cause);
+    return failureLine("no-pixels", 0, "stock", cause) + failureLine("stock", 0, "stock", cause);
 }
 
 QByteArray rewindLine(const QString &cause)
 {
-    return failureLine("rewind", "rewind", cause);
+    return failureLine("rewind", 0, "rewind", cause);
 }
 
 QByteArray slotNote(int line)
@@ -227,6 +229,11 @@ void SpirvCheckTest::faults_data()
                         "pc.frameDirection"));
     compiled("a binding beyond the sampled inputs", "stock", "extra-binding",
              stockLines("samples 'Extra' at binding 1, but the pass has 1 sampled input(s)"));
+    compiled("a binding past the inputs, with a note at the //! input line", "scalefx-pass2", "binding-past-inputs",
+             failureLine("no-pixels", 3, "scalefx-pass2",
+                         "samples 'Extra' at binding 2, but the pass has 2 sampled input(s)")
+                 + "shaders/vulkan/components/scalefx-pass2.slang:3:1: note: the pass's inputs beyond its implicit "
+                   "ones are those of its //! input directives, the last of them here\n");
     compiled("another descriptor set", "stock", "other-set",
              stockLines("samples 'Source' in descriptor set 1, but the renderer binds the pass's inputs in set 0"));
     compiled("members in another order", "rewind", "swapped-members",
@@ -240,7 +247,7 @@ void SpirvCheckTest::faults_data()
                               "it at offset 60"));
     QTest::newRow("a GLSL binding beyond the sampled inputs")
         << "gc-player-signal" << "extra-binding.frag" << "extra-binding-glsl.frag.spv" << QByteArray()
-        << failureLine("gc-player-signal", "gc-player-signal",
+        << failureLine("gc-player-signal", 0, "gc-player-signal",
                        "samples 'Extra' at binding 1, but the pass has 1 sampled input(s)");
 
     const auto broken = [](const char *name, const QByteArray &bytes, const QString &cause) {

@@ -134,11 +134,9 @@ QStringList paramsReadCauses(const QList<Member> &members, const QList<PushConst
     for (const PushConstantRead &read : blockReads) {
         if (!reads(members, read, kParams))
             continue;
-        const Member *array = read.member == PushConstantRead::kEveryMember
-            ? nullptr
-            : memberAt(members, read.member);
+        // A read of the whole block reaches the array's last element.
         std::uint32_t last = read.lastElement;
-        if (!array) {
+        if (read.member == PushConstantRead::kEveryMember) {
             for (const Member &member : members) {
                 if (pushedMember(member) == &kPushedMembers[kParams] && member.length > 0)
                     last = member.length - 1;
@@ -150,7 +148,8 @@ QStringList paramsReadCauses(const QList<Member> &members, const QList<PushConst
     }
     QStringList causes;
     for (const auto &cause : found)
-        causes.append(QStringLiteral("%1, but the pass has %2 parameter slot(s)").arg(std::get<2>(cause)).arg(slotCount));
+        causes.append(
+            QStringLiteral("%1, but the pass has %2 parameter slot(s)").arg(std::get<2>(cause)).arg(slotCount));
     return causes;
 }
 

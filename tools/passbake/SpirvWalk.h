@@ -56,6 +56,7 @@ struct FragmentProgramFacts {
 
 // False, with the reason in error ("has no fragment entry point"), when the
 // module has no fragment entry point with a body.
+// The module is one readSpirvModule read, whose ids lie below its bound.
 bool walkFragmentProgram(const SpirvModule &module, FragmentProgramFacts &facts, QString *error);
 
 } // namespace passbake
