@@ -38,7 +38,7 @@ tool_deb=$(single "$work"/packages/passbake_*.deb)
 dev_deb=$(single "$work"/packages/passbake-dev_*.deb)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 
-step "passbake holds the tool and the passbakeTools package, and depends on Qt's runtime"
+step "passbake holds the tool, its man page and the passbakeTools package, and depends on Qt's runtime"
 package_files "$tool_deb" >"$log"
 diff -u - "$log" >&2 <<FILES || fail "the tool package holds other files"
 usr/bin/passbake
@@ -46,6 +46,10 @@ usr/share/cmake/passbakeTools/passbakeToolsConfig.cmake
 usr/share/cmake/passbakeTools/passbakeToolsConfigVersion.cmake
 usr/share/cmake/passbakeTools/passbakeToolsTargets-release.cmake
 usr/share/cmake/passbakeTools/passbakeToolsTargets.cmake
+usr/share/doc/passbake/changelog.Debian.gz
+usr/share/doc/passbake/copyright
+usr/share/lintian/overrides/passbake
+usr/share/man/man1/passbake.1.gz
 FILES
 dpkg-deb -f "$tool_deb" Depends >"$log"
 grep -qE '(^|, )libqt6core6 \(>= 6\.[0-9.]+\)' "$log" || fail "the tool package does not depend on libqt6core6"
@@ -61,6 +65,9 @@ usr/lib/$multiarch/cmake/passbake/passbakeConfigVersion.cmake
 usr/lib/$multiarch/cmake/passbake/passbakeTargets-release.cmake
 usr/lib/$multiarch/cmake/passbake/passbakeTargets.cmake
 usr/lib/$multiarch/libpassbake_vulkanrendergraph.a
+usr/share/doc/passbake-dev/changelog.Debian.gz
+usr/share/doc/passbake-dev/copyright
+usr/share/lintian/overrides/passbake-dev
 FILES
 dpkg-deb -f "$dev_deb" Depends >"$log"
 grep -qF "passbake (= $version)" "$log" || fail "the development package does not depend on passbake $version"
