@@ -97,7 +97,8 @@ int main(int argc, char *argv[])
     passbake::DiskSourceFiles disk;
     // Volatile, so that the allocation is not optimised away with its free.
     void *volatile memoryForCommit = std::malloc(kMemoryForCommit);
-    const bool gathered = passbake::gatherAllPresets(disk, commandLine.shadersDir, policy, run, failures);
+    const bool gathered = passbake::gatherAllPresets(disk, commandLine.shadersDir, policy, run, failures,
+                                                     commandLine.spirvDir);
     for (const QString &notice : run.notices)
         printLine(stdout, notice);
     // The header may be standard output itself: the notices come before it.
