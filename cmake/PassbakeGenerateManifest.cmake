@@ -1,11 +1,13 @@
 # passbake_generate_manifest(<target> [PRIVATE|PUBLIC|INTERFACE]
 #                            SHADERS_DIR <dir> OUTPUT <header>
 #                            [GRAPH_DIR <dir>] [DEPENDS <file-or-target>...]
-#                            [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain])
+#                            [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain]
+#                            [SPIRV_DIR <dir> [SPIRV_DEPENDS <target>...]])
 # passbake_generate_manifest(TARGET <name>
 #                            SHADERS_DIR <dir> OUTPUT <header>
 #                            [GRAPH_DIR <dir>] [DEPENDS <file-or-target>...]
-#                            [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain])
+#                            [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain]
+#                            [SPIRV_DIR <dir> [SPIRV_DEPENDS <target>...]])
 #
 # Generates the render graph manifest header from a shader tree at build time.
 # The first form adds it to <target>, with its directory on the target's
@@ -22,7 +24,11 @@
 # Graphviz picture per preset there. OUTPUT_VARIABLE receives the header's
 # absolute path. DIAGNOSTICS is passbake's --diagnostics: gcc, the default,
 # reports every broken preset as file:line:column: error: lines, which IDEs list
-# like compile errors; plain gives the one "passbake: " line.
+# like compile errors; plain gives the one "passbake: " line. SPIRV_DIR
+# (relative: from the current binary directory) adds --spirv-dir: the run
+# checks every graph against the compiled fragment programs there, and its
+# depfile names each one, so a recompiled program reruns the check;
+# SPIRV_DEPENDS names the targets that compile them, which the run waits for.
 #
 # The run is the host's passbake: PASSBAKE_EXECUTABLE when set, otherwise the
 # passbake::passbake target (passbake's own build, or the passbakeTools package
@@ -119,7 +125,7 @@ endfunction()
 # command satisfied under Make, and Ninja restats the header before
 # recompiling anything. Named after the whole output path, neither the stamp
 # nor the depfile is shared by two headers.
-function(_passbake_add_command tool shaders_dir output graph_dir diagnostics)
+function(_passbake_add_command tool shaders_dir output graph_dir spirv_dir diagnostics)
   get_filename_component(output_dir "${output}" DIRECTORY)
   get_filename_component(output_name "${output}" NAME)
   set(stamp "${output}.stamp")
@@ -139,6 +145,10 @@ function(_passbake_add_command tool shaders_dir output graph_dir diagnostics)
       set(command ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${tool}>")
     endif()
   endif()
+  set(spirv_arguments)
+  if(spirv_dir)
+    set(spirv_arguments --spirv-dir "${spirv_dir}")
+  endif()
   # Under NEW, CMake rewrites the depfile into the form the generator reads,
   # whatever policy version the calling project asked for.
   cmake_policy(PUSH)
@@ -147,7 +157,7 @@ function(_passbake_add_command tool shaders_dir output graph_dir diagnostics)
     OUTPUT "${stamp}"
     BYPRODUCTS "${output}"
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${output_dir}"
-    COMMAND ${command} --shaders-dir "${shaders_dir}" --out "${output}" ${graph_arguments}
+    COMMAND ${command} --shaders-dir "${shaders_dir}" --out "${output}" ${graph_arguments} ${spirv_arguments}
             --depfile "${depfile}" --depfile-target "${stamp}" --diagnostics "${diagnostics}"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
     DEPENDS "${tool}" ${ARGN}
@@ -160,7 +170,8 @@ endfunction()
 function(passbake_generate_manifest)
   set(usage
     "usage: passbake_generate_manifest(<target> [PRIVATE|PUBLIC|INTERFACE] SHADERS_DIR <dir> OUTPUT <header> "
-    "[GRAPH_DIR <dir>] [DEPENDS <file-or-target>...] [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain]), or "
+    "[GRAPH_DIR <dir>] [DEPENDS <file-or-target>...] [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain] "
+    "[SPIRV_DIR <dir> [SPIRV_DEPENDS <target>...]]), or "
     "passbake_generate_manifest(TARGET <name> SHADERS_DIR <dir> OUTPUT <header> ...) for a header of its own")
   if(ARGC GREATER 1 AND ARGV0 STREQUAL "TARGET")
     set(target "${ARGV1}")
@@ -174,9 +185,12 @@ function(passbake_generate_manifest)
     message(FATAL_ERROR ${usage})
   endif()
   cmake_parse_arguments(PARSE_ARGV ${first_keyword} arg
-    "PRIVATE;PUBLIC;INTERFACE" "SHADERS_DIR;OUTPUT;GRAPH_DIR;OUTPUT_VARIABLE;DIAGNOSTICS" "DEPENDS")
+    "PRIVATE;PUBLIC;INTERFACE" "SHADERS_DIR;OUTPUT;GRAPH_DIR;OUTPUT_VARIABLE;DIAGNOSTICS;SPIRV_DIR" "DEPENDS;SPIRV_DEPENDS")
   if(arg_UNPARSED_ARGUMENTS OR NOT arg_SHADERS_DIR OR NOT arg_OUTPUT)
     message(FATAL_ERROR ${usage})
+  endif()
+  if(arg_SPIRV_DEPENDS AND NOT arg_SPIRV_DIR)
+    message(FATAL_ERROR "passbake_generate_manifest: SPIRV_DEPENDS names what compiles the programs in SPIRV_DIR; give SPIRV_DIR too")
   endif()
   if(NOT DEFINED arg_DIAGNOSTICS)
     set(arg_DIAGNOSTICS gcc)
@@ -190,7 +204,7 @@ function(passbake_generate_manifest)
   elseif(NOT make_target AND NOT TARGET "${target}")
     message(FATAL_ERROR "passbake_generate_manifest: '${target}' is not a target")
   endif()
-  foreach(keyword IN ITEMS SHADERS_DIR OUTPUT GRAPH_DIR)
+  foreach(keyword IN ITEMS SHADERS_DIR OUTPUT GRAPH_DIR SPIRV_DIR)
     _passbake_require_plain_path(${keyword} "${arg_${keyword}}")
   endforeach()
   _passbake_tool(tool)
@@ -201,8 +215,13 @@ function(passbake_generate_manifest)
   if(arg_GRAPH_DIR)
     get_filename_component(graph_dir "${arg_GRAPH_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
   endif()
+  set(spirv_dir)
+  if(arg_SPIRV_DIR)
+    get_filename_component(spirv_dir "${arg_SPIRV_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  endif()
   _passbake_claim_output("${output}" "target '${target}'")
-  _passbake_add_command("${tool}" "${shaders_dir}" "${output}" "${graph_dir}" "${arg_DIAGNOSTICS}" ${arg_DEPENDS})
+  _passbake_add_command("${tool}" "${shaders_dir}" "${output}" "${graph_dir}" "${spirv_dir}" "${arg_DIAGNOSTICS}"
+    ${arg_DEPENDS} ${arg_SPIRV_DEPENDS})
 
   if(make_target)
     add_library("${target}" INTERFACE)

@@ -10,7 +10,7 @@ repository=$PWD
 toolchain=$repository/cmake/x86_64-w64-mingw32.cmake
 
 # wine64 alone runs the 64-bit programs; the 32-bit half would need i386 multiarch.
-scripts/install-deps.sh g++-mingw-w64-x86-64 wine wine64 dpkg-dev qt6-base-dev-tools
+scripts/install-deps.sh g++-mingw-w64-x86-64 wine wine64 dpkg-dev qt6-base-dev-tools spirv-headers
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -67,6 +67,40 @@ if [ ! -d "$qt_prefix" ]; then
   build_qt
 fi
 
+# SPIRV-Tools for the target, from Debian's own source package, over the build
+# host's SPIRV-Headers (headers alone, the same for every system), likewise cached.
+spirv_tools_version=$(apt-cache showsrc spirv-tools | sed -n 's/^Version: //p' | sort -V | tail -n 1)
+spirv_headers_version=$(dpkg-query -W -f '${Version}' spirv-headers)
+spirv_configure=(
+  -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DSPIRV_TOOLS_BUILD_STATIC=ON
+  -DSPIRV_SKIP_TESTS=ON -DSPIRV_SKIP_EXECUTABLES=ON -DSPIRV_WERROR=OFF
+)
+spirv_key=$( { echo "$spirv_tools_version $spirv_headers_version"; printf '%s\n' "${spirv_configure[@]}"; \
+  cat "$toolchain"; } | sha256sum | cut -c1-16)
+spirv_prefix=$cache/spirv-tools-mingw-$spirv_key
+
+build_spirv_tools() {
+  local work
+  work=$(mktemp -d "$cache/spirv-tools-build.XXXXXX")
+  (cd "$work" && apt-get source --download-only "spirv-tools=$spirv_tools_version" >/dev/null \
+     && dpkg-source -x spirv-tools_*.dsc source >/dev/null)
+  # Only the headers: the build host's include directory would hide the target's.
+  mkdir -p "$spirv_prefix.partial/include"
+  cp -r /usr/include/spirv "$spirv_prefix.partial/include/"
+  cmake -S "$work/source" -B "$work/build" "${spirv_configure[@]}" \
+    -DSPIRV-Headers_SOURCE_DIR="$spirv_prefix.partial" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$spirv_prefix.partial"
+  cmake --build "$work/build"
+  cmake --install "$work/build"
+  mv "$spirv_prefix.partial" "$spirv_prefix"
+  rm -rf "$work"
+}
+
+if [ ! -d "$spirv_prefix" ]; then
+  rm -rf "$spirv_prefix.partial"
+  build_spirv_tools
+fi
+
 # The tool's programs find Qt's and the compiler's DLLs through WINEPATH.
 windows_path() {
   echo "Z:${1//\//\\}"
@@ -98,6 +132,7 @@ wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f </dev/null >/
 cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" -DPASSBAKE_BUILD_TESTS=ON
+  -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" -DPASSBAKE_BUILD_TESTS=ON \
+  -DSPIRV-Tools_DIR="$spirv_prefix/SPIRV-Tools/cmake" -DPASSBAKE_SPIRV_HEADERS_DIR="$spirv_prefix/include"
 cmake --build build/windows
 ctest --test-dir build/windows --output-on-failure --parallel "$(nproc)"

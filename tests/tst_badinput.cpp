@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -715,6 +714,12 @@ void BadInputTest::run_data()
         << Edits{edit(Edit::SymLink, QStringLiteral("out/link.h"), "Created.h")}
         << kShaders << QStringLiteral("out/link.h") << QStringLiteral("out/Created.h") << Launch::Plain
         << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
+    // Renamed over on POSIX systems, as any file in a writable directory; Windows
+    // refuses to replace a read-only file.
+    QTest::newRow("read-only header of an earlier run")
+        << Edits{edit(Edit::MakeReadOnly, kOut)} << kShaders << kOut << kOut << Launch::Plain << (onWindows() ? 1 : 0)
+        << (onWindows() ? failedToOpenOut : QByteArray()) << 9 << (onWindows() ? Header::Previous : Header::Golden)
+        << Substitutions{};
     QTest::newRow("FIFO at the output path is written directly")
         << Edits{edit(Edit::MakeFifo, QStringLiteral("out/pipe"))}
         << kShaders << QStringLiteral("out/pipe") << QStringLiteral("out/pipe") << Launch::FifoReader

@@ -2,6 +2,7 @@
 // Make and Ninja, and when the tool writes the file.
 #include "Depfile.h"
 #include "Driver.h"
+#include "FileTimes.h"
 #include "TestSupport.h"
 
 #include <QDateTime>
@@ -14,8 +15,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 
 using testsupport::readFile;
 using testsupport::runPassbake;
@@ -231,10 +230,11 @@ void DepfileTest::runWritesDepfileAfterHeader()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(readFile(outPath), testsupport::goldenHeader());
 
+    // A colon in a path, as after a Windows drive letter, is escaped.
+    const auto spelled = [](const QString &path) { return path.toLocal8Bit().replace(":", "\\:"); };
     const QByteArray depfile = readFile(depPath);
-    QVERIFY(depfile.startsWith(outPath.toLocal8Bit() + ": \\\n  "));
-    QVERIFY(depfile.contains("  " + componentPath(shaders, QStringLiteral("crt-scanline.slang")).toLocal8Bit()
-                             + " \\\n"));
+    QVERIFY(depfile.startsWith(spelled(outPath) + ": \\\n  "));
+    QVERIFY(depfile.contains("  " + spelled(componentPath(shaders, QStringLiteral("crt-scanline.slang"))) + " \\\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("Manifest.h"), QStringLiteral("Manifest.h.d")}));
 }
@@ -298,13 +298,6 @@ void DepfileTest::depfileTargetNamesTheGivenPath()
 }
 
 namespace {
-
-// Sets the modification time of a file or directory, seconds after the epoch.
-bool setModificationTime(const QString &path, qint64 seconds)
-{
-    const timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
-    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
-}
 
 // The tool's path, or empty; under CI a missing tool fails the test instead.
 QString buildTool(const char *name)
@@ -383,6 +376,8 @@ void DepfileTest::readBackByMakeAndNinja()
     QFETCH(QString, directory);
     QFETCH(QString, refusal);
     QFETCH(bool, everyPath);
+    if (testsupport::onWindows())
+        QSKIP("the build host's GNU Make and Ninja cannot be started from a Windows program");
     const QString make = buildTool("make");
     const QString ninja = buildTool("ninja");
     if (make.isEmpty() || ninja.isEmpty()) {
@@ -419,7 +414,7 @@ void DepfileTest::readBackByMakeAndNinja()
     while (it.hasNext())
         everything.append(it.next());
     for (const QString &path : everything)
-        QVERIFY2(setModificationTime(path, kLongAgo), qPrintable(path));
+        QVERIFY2(testsupport::setModificationTime(path, kLongAgo), qPrintable(path));
     QCOMPARE(runIn(work.path(), make, {}).status, 0);
     QCOMPARE(runIn(work.path(), ninja, {}).status, 0);
     const Verdict clean = verdictIn(work.path(), make, ninja);
@@ -435,9 +430,9 @@ void DepfileTest::readBackByMakeAndNinja()
                                                         QDir(tree).filePath(QStringLiteral("README.md"))};
     const qint64 later = QDateTime::currentSecsSinceEpoch() + 3600;
     for (const QString &path : touched) {
-        QVERIFY(setModificationTime(path, later));
+        QVERIFY(testsupport::setModificationTime(path, later));
         const Verdict touched = verdictIn(work.path(), make, ninja);
-        QVERIFY(setModificationTime(path, kLongAgo));
+        QVERIFY(testsupport::setModificationTime(path, kLongAgo));
         const bool listed = inputs.contains(path);
         QVERIFY2(touched.makeOutOfDate == listed, qPrintable(QStringLiteral("make, ") + path));
         QVERIFY2(touched.ninjaOutOfDate == listed, qPrintable(QStringLiteral("ninja, ") + path));

@@ -128,7 +128,9 @@ OutputFailure::Step prepare(const OutputRequest &request, PreparedOutput &output
     output.target = target;
     platform::FileStatus previous;
     const bool exists = platform::fileStatus(output.target, previous);
-    if (exists && previous.directory)
+    // A file that cannot be replaced fails here, before its second name (which
+    // could not be removed either) is made.
+    if (exists && (previous.directory || !previous.replaceable))
         return OutputFailure::Open;
     if (exists && !previous.regular) {
         output.inPlace = true;

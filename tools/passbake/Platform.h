@@ -21,6 +21,7 @@ struct File {
 struct FileStatus {
     bool directory = false;
     bool regular = false;      // anything else that exists is a device or a FIFO
+    bool replaceable = true;   // false for a read-only file on Windows, which refuses to rename over or remove one
     QString identity;          // equal for every name of one file, hard links and case included
     unsigned permissions = 0;  // copied to a file made to replace this one
 };

@@ -115,6 +115,7 @@ bool fileStatus(const QString &path, FileStatus &status)
         return false;
     status.directory = onDisk && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
     status.regular = onDisk && !status.directory;
+    status.replaceable = !onDisk || !(information.dwFileAttributes & FILE_ATTRIBUTE_READONLY);
     status.identity = onDisk ? QStringLiteral("%1:%2:%3")
                                    .arg(information.dwVolumeSerialNumber)
                                    .arg(information.nFileIndexHigh)
