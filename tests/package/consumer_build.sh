@@ -9,7 +9,7 @@
 # installed:    against the package installed from passbake's build;
 # subdirectory: passbake added to a parent project with add_subdirectory;
 # fetchcontent: passbake fetched by a parent project with FetchContent from a
-#               scratch git repository holding the current work tree.
+#               scratch git repository made from the source tree's files.
 # As a subproject passbake must leave the parent's build alone: no tests of its
 # own in ctest, no build type, no -Werror, nothing installed unless asked for.
 # With a multi-config generator one header serves every configuration.
@@ -20,20 +20,10 @@ set -euo pipefail
 
 mode=$1 generator=$2 cmake=$3 source_dir=$4 passbake_build=$5 config=$6 reference_dump=$7
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/passbake-package.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-shaders=$work/shaders
+source "$source_dir/tests/package/common.sh" package
 build=$work/build
-log=$work/build.log
 stock=$shaders/vulkan/components/stock.slang
 components=$shaders/vulkan/components
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$log" ] && sed 's/^/  | /' "$log" >&2
-  exit 1
-}
-step() { echo "== $*"; }
 
 multi_config=false
 [ "$generator" = "Ninja Multi-Config" ] && multi_config=true
@@ -42,8 +32,7 @@ program() {
   if $multi_config; then echo "$1/${3:-$config}/$2"; else echo "$1/$2"; fi
 }
 
-build_consumer() { "$cmake" --build "$build" --config "${1:-$config}" --parallel >"$log" 2>&1; }
-passbake_runs() { grep -c 'Generating RenderGraphManifest.h with passbake' "$log" || true; }
+build_consumer() { "$cmake" --build "$build" --config "${1:-$config}" --parallel "$jobs" >"$log" 2>&1; }
 ran_passbake() { [ "$(passbake_runs)" -gt 0 ]; }
 ran_passbake_once() { [ "$(passbake_runs)" -eq 1 ]; }
 compiled_consumer() { grep -q 'Building CXX object .*consumer\.dir/' "$log"; }
@@ -55,11 +44,6 @@ built_nothing() {
   esac
 }
 mtime() { stat -c %y "$1"; }
-# Ends the wait a coarse file system clock could otherwise cause.
-touch_newer_than() {
-  touch "$1"
-  while [ ! "$1" -nt "$2" ]; do sleep 0.2; touch "$1"; done
-}
 compare_dumps() {
   "$(program "$consumer_dir" consumer "${1:-$config}")" >"$work/consumer.txt" \
     || fail "the consumer did not load the generated header"
@@ -78,13 +62,14 @@ passbake_compile_commands() {
 # The files under a prefix, one relative path a line.
 installed_files() { (cd "$1" && find . -type f | sed 's|^\./||' | sort); }
 
-# A git repository of its own holding the work tree as it is, committed there
-# and nowhere else.
+# A git repository of its own holding the source tree as it stands, from a
+# checkout or an unpacked archive alike: every file but version control and
+# the build trees (directories holding a CMakeCache.txt), committed there and
+# nowhere else.
 scratch_repository() {
   local repo=$work/repo
   mkdir "$repo"
-  git -C "$source_dir" ls-files -z --cached --others --exclude-standard \
-    | tar -C "$source_dir" --null --ignore-failed-read -T - -cf - | tar -C "$repo" -xf -
+  tar -C "$source_dir" --exclude-vcs --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$repo" -xf -
   git -C "$repo" init -q
   git -C "$repo" add -A
   git -C "$repo" -c user.name=passbake-test -c user.email=passbake-test@localhost commit -q -m "work tree"
@@ -148,7 +133,7 @@ stamp=$header.stamp
 step "first build generates the header and the consumer reads it back"
 build_consumer || fail "first build"
 ran_passbake_once || fail "passbake did not run exactly once on the first build"
-cmp -s "$header" "$source_dir/tests/golden/RenderGraphManifest.h" || fail "the header is not the golden one"
+cmp -s "$header" "$golden" || fail "the header is not the golden one"
 compare_dumps
 
 step "a no-op build runs nothing"

@@ -21,19 +21,8 @@ set -euo pipefail
 
 mode=$1 cmake=$2 source_dir=$3 passbake_build=$4 config=$5 host_passbake=$6 reference_dump=$7
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/passbake-cross.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-shaders=$work/shaders
-log=$work/build.log
+source "$source_dir/tests/package/common.sh" cross
 toolchain=$source_dir/tests/package/aarch64-linux-gnu.cmake
-golden=$source_dir/tests/golden/RenderGraphManifest.h
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$log" ] && sed 's/^/  | /' "$log" >&2
-  exit 1
-}
-step() { echo "== $*"; }
 
 missing=()
 command -v aarch64-linux-gnu-g++ >/dev/null || missing+=(g++-aarch64-linux-gnu)
@@ -53,7 +42,7 @@ cross_configure() {
   "$cmake" -S "$source" -B "$build" -G Ninja --toolchain "$toolchain" -DCMAKE_BUILD_TYPE="$config" "$@" \
     >"$log" 2>&1
 }
-build_project() { "$cmake" --build "$1" --parallel >"$log" 2>&1; }
+build_project() { "$cmake" --build "$1" --parallel "$jobs" >"$log" 2>&1; }
 # The consumer is an aarch64 program, and under qemu-aarch64 reads the header
 # back as the given dump says.
 check_consumer() {
@@ -161,7 +150,7 @@ CHECK
       fail "configuration passed without a host passbake"
     fi
     [ "$(grep -c '^CMake Error' "$log")" -eq 1 ] || fail "configuration stopped with other than one error"
-    tr -s ' \n' ' ' <"$log" | grep -F "passbake_generate_manifest: a cross build runs passbake on the build host, and none is known. Set PASSBAKE_HOST_PATH to the prefix passbake is installed in for the host (the one holding share/cmake/passbakeTools), or PASSBAKE_EXECUTABLE to the host's passbake program." >/dev/null \
+    log_holds_message "passbake_generate_manifest: a cross build runs passbake on the build host, and none is known. Set PASSBAKE_HOST_PATH to the prefix passbake is installed in for the host (the one holding share/cmake/passbakeTools), or PASSBAKE_EXECUTABLE to the host's passbake program." \
       || fail "the message does not say how to provide a host passbake"
 
     step "a PASSBAKE_HOST_PATH without the tools package says so"
@@ -172,7 +161,7 @@ CHECK
       fail "configuration passed with an empty PASSBAKE_HOST_PATH"
     fi
     [ "$(grep -c '^CMake Error' "$log")" -eq 1 ] || fail "configuration stopped with other than one error"
-    tr -s ' \n' ' ' <"$log" | grep -F "passbake_generate_manifest: no passbakeTools package of a matching version under PASSBAKE_HOST_PATH '$work/empty'" >/dev/null \
+    log_holds_message "passbake_generate_manifest: no passbakeTools package of a matching version under PASSBAKE_HOST_PATH '$work/empty'" \
       || fail "the message does not name the prefix searched"
     ;;
 

@@ -23,37 +23,20 @@ set -euo pipefail
 
 case_name=$1 generator=$2 cmake=$3 source_dir=$4 passbake_build=$5 config=$6
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/passbake-generate.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-shaders=$work/shaders
+source "$source_dir/tests/package/common.sh" generate
 build=$work/build
-log=$work/build.log
-golden=$source_dir/tests/golden/RenderGraphManifest.h
 passbake=$work/prefix/bin/passbake
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$log" ] && sed 's/^/  | /' "$log" >&2
-  exit 1
-}
-step() { echo "== $*"; }
 
 configure() {
   "$cmake" -S "$source_dir/tests/package/generate" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE="$config" \
     -DCMAKE_PREFIX_PATH="$work/prefix" -DSHADERS="$shaders" -DPASSBAKE_CASE="$1" >"$log" 2>&1
 }
-build_project() { "$cmake" --build "$build" --parallel "$@" >"$log" 2>&1; }
-passbake_runs() { grep -c 'Generating RenderGraphManifest.h with passbake' "$log" || true; }
+build_project() { "$cmake" --build "$build" --parallel "$jobs" "$@" >"$log" 2>&1; }
 built_nothing() { grep -qxF 'ninja: no work to do.' "$log"; }
-touch_newer_than() {
-  touch "$1"
-  while [ ! "$1" -nt "$2" ]; do sleep 0.2; touch "$1"; done
-}
-# Configuration fails, and its log holds the given message (CMake wraps long
-# messages, so the comparison joins the log's lines first).
+# Configuration fails, and its log holds the given message.
 refused_with() {
   if configure "$1"; then fail "configuration accepted the $1 case"; fi
-  tr -s ' \n' ' ' <"$log" | grep -F "$2" >/dev/null || fail "the $1 case was not refused with: $2"
+  log_holds_message "$2" || fail "the $1 case was not refused with: $2"
 }
 # The frame counter read changes the header; a comment would not.
 change_visibly() { printf 'uint frameNumber() { return pc.frameCount; }\n' >>"$1/vulkan/components/stock.slang"; }
