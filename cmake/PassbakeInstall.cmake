@@ -16,8 +16,8 @@ set(PASSBAKE_TOOLS_CMAKEDIR "${CMAKE_INSTALL_DATADIR}/cmake/passbakeTools")
 # model of one minor version belong together.
 set(PASSBAKE_COMPATIBLE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
 
-if(TARGET passbake)
-  install(TARGETS passbake
+if(TARGET passbake_tool)
+  install(TARGETS passbake_tool
     EXPORT passbakeToolsTargets
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Runtime)
   install(EXPORT passbakeToolsTargets
@@ -42,7 +42,7 @@ endif()
 
 # The include directory is include/passbake itself, so users of
 # passbake::VulkanRenderGraph write #include "VulkanRenderGraph.h".
-install(TARGETS VulkanRenderGraph
+install(TARGETS passbake_vulkanrendergraph
   EXPORT passbakeTargets
   ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT Development
   INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/passbake")

@@ -15,7 +15,7 @@ targets=(wholerun componentscan legacypreset)
 scripts/install-deps.sh clang libclang-rt-14-dev
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DPASSBAKE_FUZZ=ON -DPASSBAKE_BUILD_TESTS=OFF
-cmake --build build/fuzz --target "${targets[@]/#/fuzz_}"
+cmake --build build/fuzz --target "${targets[@]/#/passbake_fuzz_}"
 
 for target in "${targets[@]}"; do
   corpus="build/fuzz/corpus/$target"

@@ -27,5 +27,12 @@ touch_newer_than() {
   touch "$1"
   while [ ! "$1" -nt "$2" ]; do sleep 0.2; touch "$1"; done
 }
+# Ninja says so in as many words; a Make build that did nothing names no step.
+built_nothing() {
+  case $generator in
+    Ninja*) grep -qxF 'ninja: no work to do.' "$log" ;;
+    *) ! grep -qE 'Generating|Building|Linking|Re-checking' "$log" ;;
+  esac
+}
 # CMake wraps long messages, so the log's lines are joined before the search.
 log_holds_message() { tr -s ' \n' ' ' <"$log" | grep -F "$1" >/dev/null; }

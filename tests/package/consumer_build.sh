@@ -36,13 +36,6 @@ build_consumer() { "$cmake" --build "$build" --config "${1:-$config}" --parallel
 ran_passbake() { [ "$(passbake_runs)" -gt 0 ]; }
 ran_passbake_once() { [ "$(passbake_runs)" -eq 1 ]; }
 compiled_consumer() { grep -q 'Building CXX object .*consumer\.dir/' "$log"; }
-# Ninja says so in as many words; a Make build that did nothing names no step.
-built_nothing() {
-  case $generator in
-    Ninja*) grep -qxF 'ninja: no work to do.' "$log" ;;
-    *) ! grep -qE 'Generating|Building|Linking|Re-checking' "$log" ;;
-  esac
-}
 mtime() { stat -c %y "$1"; }
 compare_dumps() {
   "$(program "$consumer_dir" consumer "${1:-$config}")" >"$work/consumer.txt" \

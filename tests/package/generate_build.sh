@@ -8,6 +8,18 @@
 #                       header's directory to the target, its users, or both;
 #   depends             a shader tree made by the build is generated first, and
 #                       a change to what it is made from reruns passbake;
+#   depends_target      a tree a DEPENDS target copies into the build directory:
+#                       one build after an edit, the header holds the edit;
+#   other_directory     called from another directory than the targets': the
+#                       headers are made and remade as from the targets' own;
+#   export              a PUBLIC header and a TARGET-form library install and
+#                       export with the header, naming no build-tree path;
+#   outputs             a deleted header, depfile, stamp or picture directory
+#                       reruns passbake; clean removes every one of them;
+#   quiet               QUIET leaves the notices out of the build log, not a
+#                       broken preset's message;
+#   depfile_paths       a path the generator cannot read back from the depfile
+#                       is named at configure time with its character;
 #   graph_dir           GRAPH_DIR writes the tool's pictures in the same run, a
 #                       command depending on the stamp sees them, clean removes them;
 #   depfile_per_output  two headers of one file name keep their own depfiles:
@@ -15,8 +27,8 @@
 #   diagnostics_plain   DIAGNOSTICS plain gives a broken preset's one plain line
 #                       instead of the default gcc form;
 #   refusals            a generator expression in SHADERS_DIR or OUTPUT, two
-#                       targets naming one OUTPUT and an unknown DIAGNOSTICS
-#                       stop configuration with one message.
+#                       targets naming one OUTPUT, an unknown DIAGNOSTICS and
+#                       an unknown keyword stop configuration with one message.
 #
 # Usage: generate_build.sh <case> <generator> <cmake> <source-dir> <passbake-build-dir> <config>
 set -euo pipefail
@@ -27,12 +39,18 @@ source "$source_dir/tests/package/common.sh" generate
 build=$work/build
 passbake=$work/prefix/bin/passbake
 
+# Configures the case: <case> [shader tree]
 configure() {
   "$cmake" -S "$source_dir/tests/package/generate" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE="$config" \
-    -DCMAKE_PREFIX_PATH="$work/prefix" -DSHADERS="$shaders" -DPASSBAKE_CASE="$1" >"$log" 2>&1
+    -DCMAKE_PREFIX_PATH="$work/prefix" -DSHADERS="${2:-$shaders}" -DPASSBAKE_CASE="$1" >"$log" 2>&1
+}
+header=$build/generated/RenderGraphManifest.h
+# The header passbake writes for the tree when run by hand.
+direct_header() {
+  "$passbake" --quiet --shaders-dir "$shaders" --out "$work/direct.h" || fail "running passbake directly"
+  echo "$work/direct.h"
 }
 build_project() { "$cmake" --build "$build" --parallel "$jobs" "$@" >"$log" 2>&1; }
-built_nothing() { grep -qxF 'ninja: no work to do.' "$log"; }
 # Configuration fails, and its log holds the given message.
 refused_with() {
   if configure "$1"; then fail "configuration accepted the $1 case"; fi
@@ -49,8 +67,8 @@ case $case_name in
     configure shared_target || fail "configuring"
     build_project || fail "first build"
     [ "$(passbake_runs)" -eq 1 ] || fail "passbake did not run exactly once for two programs"
-    header=$build/generated/RenderGraphManifest.h
     cmp -s "$header" "$golden" || fail "the header is not the golden one"
+    [ "$(grep -c '(retired)' "$log")" -eq 9 ] || fail "the build log lacks the notices"
     [ "$(cat "$build/output_variable.txt")" = "$header" ] || fail "OUTPUT_VARIABLE did not name the header"
     for program in first second; do
       "$build/$program" || fail "$program did not read the header"
@@ -93,6 +111,112 @@ private_user users "
     ! cmp -s "$build/generated/RenderGraphManifest.h" "$golden" || fail "the header did not change"
     build_project || fail "no-op build"
     built_nothing || fail "the no-op build did something"
+    ;;
+
+  depends_target)
+    configure depends_target || fail "configuring"
+    build_project || fail "first build"
+    cmp -s "$header" "$golden" || fail "the header is not the golden one"
+    step "one build after an edit in the source tree, the header holds the edit"
+    change_visibly "$shaders"
+    build_project || fail "build after the edit"
+    cmp -s "$header" "$(direct_header)" || fail "the header after one build lags behind the tree"
+    ! cmp -s "$header" "$golden" || fail "the edit did not reach the header"
+    step "a build with nothing edited recompiles nothing"
+    build_project || fail "build without an edit"
+    ! grep -q 'Building CXX object' "$log" || fail "a build without an edit recompiled the program"
+    ;;
+
+  other_directory)
+    configure other_directory || fail "configuring"
+    build_project || fail "first build"
+    [ "$(passbake_runs)" -eq 2 ] || fail "passbake did not run once per header"
+    for made in "$build/manifests/app/RenderGraphManifest.h" "$build/manifests/renderer/RenderGraphManifest.h"; do
+      cmp -s "$made" "$golden" || fail "$made is not the golden one"
+    done
+    build_project || fail "no-op build"
+    built_nothing || fail "the no-op build did something"
+    step "a change the headers show remakes both and recompiles both targets"
+    change_visibly "$shaders"
+    touch_newer_than "$shaders/vulkan/components/stock.slang" "$build/manifests/app/RenderGraphManifest.h.stamp"
+    build_project || fail "build after the change"
+    [ "$(passbake_runs)" -eq 2 ] || fail "passbake did not run once per header after the change"
+    grep -q 'Building CXX object CMakeFiles/app.dir/' "$log" || fail "app did not recompile"
+    grep -q 'Building CXX object library/CMakeFiles/renderer.dir/' "$log" || fail "renderer did not recompile"
+    build_project || fail "no-op build after the change"
+    built_nothing || fail "the no-op build after the change did something"
+    ;;
+
+  export)
+    configure export || fail "configuring targets that export the header"
+    build_project || fail "building"
+    "$cmake" --install "$build" --prefix "$work/installed" >"$log" 2>&1 || fail "installing"
+    [ -f "$work/installed/include/renderer/RenderGraphManifest.h" ] || fail "the header was not installed"
+    cat "$work/installed/lib/cmake/renderer"/*.cmake >"$log"
+    ! grep -F "$build" "$log" || fail "the exported targets name the build tree"
+    grep -F 'INTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/include/renderer"' "$log" >/dev/null \
+      || fail "the exported targets do not name the installed header's directory"
+    ;;
+
+  outputs)
+    configure outputs || fail "configuring"
+    build_project || fail "first build"
+    for generated in "$header" "$header.d" "$header.stamp" "$build/graphs"; do
+      step "deleting $(basename "$generated") reruns passbake"
+      rm -r "$generated"
+      build_project || fail "build after deleting $generated"
+      [ "$(passbake_runs)" -eq 1 ] || fail "deleting $generated did not rerun passbake once"
+      cmp -s "$header" "$golden" || fail "the header is not the golden one after deleting $generated"
+      [ -e "$generated" ] || fail "$generated was not made again"
+      build_project || fail "no-op build after deleting $generated"
+      built_nothing || fail "the no-op build after deleting $generated did something"
+    done
+    step "clean removes every file the function generated"
+    build_project --target clean || fail "clean"
+    for generated in "$header" "$header.d" "$header.stamp" "$build/graphs"; do
+      [ ! -e "$generated" ] || fail "clean left $generated"
+    done
+    ;;
+
+  quiet)
+    configure quiet || fail "configuring"
+    build_project || fail "first build"
+    [ "$(passbake_runs)" -eq 1 ] || fail "passbake did not run"
+    cmp -s "$header" "$golden" || fail "the header is not the golden one"
+    ! grep -F '(retired)' "$log" || fail "QUIET left a notice in the build log"
+    step "a broken preset's message stays"
+    stock=$shaders/vulkan/components/stock.slang
+    printf '//! param bogus_knob\n' >>"$stock"
+    if build_project; then fail "the build passed with a broken preset"; fi
+    grep -qxF "$stock:$(wc -l <"$stock"):11: error: no-pixels pass 0 declares parameter 'bogus_knob' without metadata" \
+      "$log" || fail "the build log lacks passbake's message"
+    ! grep -F '(retired)' "$log" || fail "QUIET left a notice in a failed build's log"
+    ;;
+
+  depfile_paths)
+    # A tree whose path the generator reads back from the depfile as it is,
+    # and one whose path it cannot.
+    case $generator in
+      Ninja*) readable="$work/shaders (1) [copy]" unreadable="$work/shader's" character="'"
+              effect="Ninja cannot read the path back from the depfile, so every build reruns passbake" ;;
+      *) readable="$work/shader's #1 \$x" unreadable="$work/shaders:1" character=:
+         effect="Make cannot read the path back from the depfile, so every build would stop" ;;
+    esac
+    cp -R "$shaders" "$readable"
+    configure outputs "$readable" || fail "configuring with the shader tree '$readable'"
+    ! grep -F 'passbake_generate_manifest' "$log" || fail "a readable path was named at configure time"
+    build_project || fail "first build over '$readable'"
+    build_project || fail "no-op build over '$readable'"
+    built_nothing || fail "the no-op build over '$readable' did something"
+    rm -rf "$build"
+    cp -R "$shaders" "$unreadable"
+    message="passbake_generate_manifest: SHADERS_DIR '$unreadable' holds '$character': $effect"
+    if [ "$character" = : ]; then
+      if configure outputs "$unreadable"; then fail "configuration accepted '$unreadable'"; fi
+    else
+      configure outputs "$unreadable" || fail "configuring with the shader tree '$unreadable'"
+    fi
+    log_holds_message "$message" || fail "the configure log lacks: $message"
     ;;
 
   graph_dir)
@@ -153,6 +277,9 @@ private_user users "
       "passbake_generate_manifest: SHADERS_DIR '\$<1:$shaders>' holds a generator expression; give a plain path"
     refused_with genex_output \
       "passbake_generate_manifest: OUTPUT 'generated/\$<CONFIG>/RenderGraphManifest.h' holds a generator expression; give a plain path"
+    refused_with unknown_keyword \
+      "passbake_generate_manifest: unknown argument 'DIAGNOSTIC' (did you mean 'DIAGNOSTICS'?)"
+    refused_with unknown_word "passbake_generate_manifest: unknown argument 'EXTRAS' usage:"
     refused_with shared_output \
       "passbake_generate_manifest: '$build/generated/RenderGraphManifest.h' is already generated for target 'first'. To share one header between targets, make it a target of its own with passbake_generate_manifest(TARGET <name> ...)"
     ;;

@@ -64,15 +64,25 @@ bool parseDiagnosticStyle(const QByteArray &value, DiagnosticStyle &style, Diagn
 
 ParseResult parseCommandLine(const QByteArrayList &arguments, CommandLine &commandLine, Diagnostic *error)
 {
-    // Options come in pairs: only every other argument is compared with an
-    // option name, so a stray word swallows the argument after it.
+    // Options come in pairs: only an argument where a pair begins is compared
+    // with an option name, so a stray word swallows the argument after it.
+    // "--quiet" has no value and stands alone there, even as the last argument.
     QByteArrayList values(std::size(kOptions));
     QByteArray diagnostics = "plain";
-    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
+    qsizetype i = 1;
+    while (i < arguments.size()) {
+        if (arguments.at(i) == "--quiet") {
+            commandLine.quiet = true;
+            ++i;
+            continue;
+        }
+        if (i + 1 == arguments.size())
+            break;
         if (const OptionValue *option = optionNamed(arguments.at(i)))
             values[option - kOptions] = arguments.at(i + 1);
         else if (arguments.at(i) == "--diagnostics")
             diagnostics = arguments.at(i + 1);
+        i += 2;
     }
     if (values.at(0).isEmpty() || values.at(1).isEmpty())
         return ParseResult::Usage;

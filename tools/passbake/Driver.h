@@ -22,6 +22,7 @@ struct CommandLine {
     QString depfileTarget; // the depfile's target; the output path when not given
     QString graphDir;      // optional: one Graphviz file per preset
     DiagnosticStyle diagnostics = DiagnosticStyle::Plain;
+    bool quiet = false; // the retired-preset notices are not printed
 };
 
 enum class ParseResult {
@@ -39,8 +40,9 @@ struct RunRecord {
 
 // Reads "--shaders-dir <path>", "--out <path>", "--depfile <path>",
 // "--depfile-target <path>", "--graph-dir <dir>" and "--diagnostics <format>"
-// as pairs from the raw arguments after the program name; the last occurrence
-// wins and anything else is skipped with its neighbour. Refuses a diagnostics
+// as pairs from the raw arguments after the program name, and "--quiet", which
+// takes no value, wherever a pair could begin; the last occurrence wins and
+// anything else is skipped with its neighbour. Refuses a diagnostics
 // format other than "plain" and "gcc", and a value that does not survive the
 // conversion from the local 8-bit encoding.
 ParseResult parseCommandLine(const QByteArrayList &arguments, CommandLine &commandLine, Diagnostic *error);

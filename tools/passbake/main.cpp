@@ -73,8 +73,10 @@ int main(int argc, char *argv[])
     QList<passbake::Diagnostic> failures;
     passbake::DiskSourceFiles disk;
     const bool gathered = passbake::gatherAllPresets(disk, commandLine.shadersDir, policy, run, failures);
-    for (const QString &notice : run.notices)
-        printLine(stdout, notice);
+    if (!commandLine.quiet) {
+        for (const QString &notice : run.notices)
+            printLine(stdout, notice);
+    }
     // The header may be standard output itself: the notices come before it.
     std::fflush(stdout);
     if (gathered && !passbake::writeRunOutputs(commandLine, run, &failure))
