@@ -52,6 +52,20 @@ passbake_compile_commands() {
   awk '/"command":/ { command = $0 } /"file":/ && /\/(tools\/passbake|src\/platform)\// { print command }' \
     "$build/compile_commands.json"
 }
+# The tests a ctest -N in the log lists, one name a line.
+test_names() { grep -E '^ *Test +#' "$log" | sed 's/.*: //'; }
+# Every target of passbake's directories carries passbake's prefix.
+prefixed_targets_only() {
+  [ -s "$build/passbake_targets.txt" ] || fail "the parent listed no target of passbake's"
+  ! grep -v '^passbake_' "$build/passbake_targets.txt" || fail "passbake has targets without its prefix"
+}
+# Every cache variable a user sets carries passbake's prefix, but CMake's own,
+# those of the packages it finds (Qt, FetchContent) and the consumer example's.
+prefixed_cache_only() {
+  ! grep -E '^[A-Za-z0-9_]+:(BOOL|STRING|PATH|FILEPATH)=' "$build/CMakeCache.txt" \
+    | grep -vE '^(PASSBAKE_|CMAKE_|Qt6|QT_|FETCHCONTENT_|CONSUMER_)' \
+    || fail "passbake has cache variables without its prefix"
+}
 # The files under a prefix, one relative path a line.
 installed_files() { (cd "$1" && find . -type f | sed 's|^\./||' | sort); }
 
@@ -109,8 +123,22 @@ case $mode in
     ! grep -qE '^CMAKE_BUILD_TYPE:STRING=.' "$build/CMakeCache.txt" || fail "passbake set the parent's CMAKE_BUILD_TYPE"
     step "ctest lists the parent's tests and none of passbake's"
     ctest --test-dir "$build" -N -C "$config" >"$log" 2>&1 || fail "ctest -N"
-    [ "$(grep -E '^ *Test +#' "$log" | sed 's/.*: //')" = parent_consumer_runs ] \
+    [ "$(test_names)" = parent_consumer_runs ] \
       || fail "ctest lists tests other than the parent's"
+    step "passbake's targets and cache variables carry its prefix beside the parent's VulkanRenderGraph and passbake"
+    prefixed_targets_only
+    prefixed_cache_only
+    step "with PASSBAKE_BUILD_TESTS=ON, its tests and their targets carry the prefix and its label"
+    "$cmake" -DPASSBAKE_BUILD_TESTS=ON "$build" >"$log" 2>&1 || fail "configuring with PASSBAKE_BUILD_TESTS=ON"
+    prefixed_targets_only
+    prefixed_cache_only
+    ctest --test-dir "$build" -N -LE passbake >"$log" 2>&1 || fail "ctest -N -LE passbake"
+    [ "$(test_names)" = parent_consumer_runs ] || fail "ctest -LE passbake lists tests other than the parent's"
+    ctest --test-dir "$build" -N -L passbake >"$log" 2>&1 || fail "ctest -N -L passbake"
+    [ -n "$(test_names)" ] || fail "ctest -L passbake lists no test"
+    ! test_names | grep -v '^passbake_' || fail "passbake has tests without its prefix"
+    ! test_names | grep -qx parent_consumer_runs || fail "the parent's test carries passbake's label"
+    "$cmake" -DPASSBAKE_BUILD_TESTS=OFF "$build" >"$log" 2>&1 || fail "configuring with PASSBAKE_BUILD_TESTS=OFF"
     step "passbake's own code is compiled without -Werror unless asked for"
     passbake_compile_commands >"$log"
     [ -s "$log" ] || fail "no compile command for passbake's sources"
