@@ -60,10 +60,11 @@ prefixed_targets_only() {
   ! grep -v '^passbake_' "$build/passbake_targets.txt" || fail "passbake has targets without its prefix"
 }
 # Every cache variable a user sets carries passbake's prefix, but CMake's own,
-# those of the packages it finds (Qt, FetchContent) and the consumer example's.
+# those of the packages it finds (Qt, FetchContent and its Git) and the
+# consumer example's.
 prefixed_cache_only() {
   ! grep -E '^[A-Za-z0-9_]+:(BOOL|STRING|PATH|FILEPATH)=' "$build/CMakeCache.txt" \
-    | grep -vE '^(PASSBAKE_|CMAKE_|Qt6|QT_|FETCHCONTENT_|CONSUMER_)' \
+    | grep -vE '^(PASSBAKE_|CMAKE_|Qt6|QT_|FETCHCONTENT_|GIT_|CONSUMER_)' \
     || fail "passbake has cache variables without its prefix"
 }
 # The files under a prefix, one relative path a line.
@@ -132,9 +133,9 @@ case $mode in
     "$cmake" -DPASSBAKE_BUILD_TESTS=ON "$build" >"$log" 2>&1 || fail "configuring with PASSBAKE_BUILD_TESTS=ON"
     prefixed_targets_only
     prefixed_cache_only
-    ctest --test-dir "$build" -N -LE passbake >"$log" 2>&1 || fail "ctest -N -LE passbake"
+    ctest --test-dir "$build" -N -C "$config" -LE passbake >"$log" 2>&1 || fail "ctest -N -LE passbake"
     [ "$(test_names)" = parent_consumer_runs ] || fail "ctest -LE passbake lists tests other than the parent's"
-    ctest --test-dir "$build" -N -L passbake >"$log" 2>&1 || fail "ctest -N -L passbake"
+    ctest --test-dir "$build" -N -C "$config" -L passbake >"$log" 2>&1 || fail "ctest -N -L passbake"
     [ -n "$(test_names)" ] || fail "ctest -L passbake lists no test"
     ! test_names | grep -v '^passbake_' || fail "passbake has tests without its prefix"
     ! test_names | grep -qx parent_consumer_runs || fail "the parent's test carries passbake's label"
