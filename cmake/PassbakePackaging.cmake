@@ -5,23 +5,48 @@
 set(CPACK_PACKAGE_NAME passbake)
 set(CPACK_PACKAGE_VENDOR "passbake")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_CONTACT "passbake maintainers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Build-time compiler of shader presets into a render graph manifest header")
+# The Maintainer field; the changelog's entries name the same.
+set(CPACK_PACKAGE_CONTACT "passbake maintainers <passbake@example.org>")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_STRIP_FILES ON)
+# Debian's copyright file, changelog and compressed man pages in each package,
+# and the Multi-Arch fields.
+set(CPACK_PASSBAKE_DEBIAN_DIR "${CMAKE_CURRENT_LIST_DIR}/debian")
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PassbakeDebianFiles.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PassbakeDebianControl.cmake")
+
+# Each description's first line is its package's synopsis; the rest is
+# wrapped as Debian shows it, within 80 columns.
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME passbake)
-set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
-  "Compiles shader presets into a render graph manifest header at build time, and the passbakeTools CMake package")
+set(CPACK_DEBIAN_RUNTIME_DESCRIPTION [[compile shader presets into a render graph manifest header
+passbake runs once per build of an application's Vulkan renderer: it reads
+the Slang component sources and legacy .glslp files of the first-party shader
+presets, compiles a validated render graph per preset and writes them all into
+one generated C++ header. A broken or drifted preset fails the build with one
+line naming the preset, the pass and the file.
+
+This package holds the passbake tool, its manual page and the passbakeTools
+CMake package, which finds the tool on the build host.]])
+# The tool's command line and the header it writes are the same on every
+# architecture, so a cross build may run the build host's.
+set(CPACK_PASSBAKE_RUNTIME_MULTIARCH foreign)
 # dpkg-shlibdeps turns the tool's shared libraries into Debian's packages (libqt6core6, libc6, ...).
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME passbake-dev)
-set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
-  "The render graph model library and header, and the passbake CMake package with passbake_generate_manifest()")
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION [[render graph model and CMake functions for passbake
+The static library and header of the render graph model that passbake's
+generated header describes, for the renderer that loads it, and the passbake
+CMake package with passbake_generate_manifest(), which runs passbake at build
+time and adds the header to a target.]])
+# Its library and CMake package lie in the architecture's own library
+# directory and the files they share are the same, so the packages of several
+# architectures install side by side.
+set(CPACK_PASSBAKE_DEVELOPMENT_MULTIARCH same)
 # The static library links Qt 6 Core, whose CMake package is in qt6-base-dev;
 # the generator function runs the tool of the same version.
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS

@@ -3,12 +3,18 @@
 # time on its kept corpus, fuzz/corpus/<target>, whose inputs are copied into a
 # working corpus in build/fuzz/corpus/<target>. An input that breaks an
 # invariant or trips a sanitizer stops the run with a non-zero status and is
-# saved as build/fuzz/<target>-crash-*. Outside CI, the new inputs that add
-# coverage are merged into the kept corpus afterwards, for review and commit.
-# Usage: fuzz/run.sh [seconds-per-target]   (default 60, or $FUZZ_SECONDS)
+# saved as build/fuzz/<target>-crash-*. Afterwards each target prints how many
+# of the new inputs add coverage to the kept corpus; with --merge they are
+# merged into it, for review and commit, and otherwise it is left as it is.
+# Usage: fuzz/run.sh [--merge] [seconds-per-target]   (default 60, or $FUZZ_SECONDS)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+merge=false
+if [ "${1:-}" = --merge ]; then
+  merge=true
+  shift
+fi
 seconds="${1:-${FUZZ_SECONDS:-60}}"
 targets=(wholerun componentscan legacypreset)
 
@@ -16,6 +22,30 @@ scripts/install-deps.sh clang libclang-rt-14-dev
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DPASSBAKE_FUZZ=ON -DPASSBAKE_BUILD_TESTS=OFF
 cmake --build build/fuzz --target "${targets[@]/#/passbake_fuzz_}"
+
+# Merges the working corpus into a copy of the kept one (or, with --merge,
+# into the kept one itself) and prints how many inputs that adds.
+report_additions() {
+  local target=$1 corpus=$2 kept="fuzz/corpus/$1"
+  local into=$kept
+  if ! $merge; then
+    into="build/fuzz/merge/$target"
+    rm -rf "$into"
+    mkdir -p "$into"
+    cp "$kept"/* "$into/"
+  fi
+  local before
+  before=$(find "$into" -type f | wc -l)
+  local log="build/fuzz/$target-merge.log"
+  "build/fuzz/fuzz/fuzz_$target" -merge=1 "$into" "$corpus" >"$log" 2>&1 \
+    || { echo "fuzz_$target: merging the corpus failed, see $log" >&2; return 1; }
+  local added=$(($(find "$into" -type f | wc -l) - before))
+  if $merge; then
+    echo "fuzz_$target: merged $added new input(s) into $kept"
+  else
+    echo "fuzz_$target: $added new input(s) would be added to $kept (fuzz/run.sh --merge adds them)"
+  fi
+}
 
 for target in "${targets[@]}"; do
   corpus="build/fuzz/corpus/$target"
@@ -26,7 +56,5 @@ for target in "${targets[@]}"; do
   echo "fuzz_$target: $seconds s"
   "build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 "${dictionary[@]}" \
     -artifact_prefix="build/fuzz/$target-" "$corpus"
-  if [ -z "${CI:-}" ]; then
-    "build/fuzz/fuzz/fuzz_$target" -merge=1 "fuzz/corpus/$target" "$corpus" >/dev/null 2>&1
-  fi
+  report_additions "$target" "$corpus"
 done

@@ -6,10 +6,22 @@
 set -euo pipefail
 
 packages=(cmake g++ ninja-build qt6-base-dev "$@")
+native=$(dpkg --print-architecture)
+
+# True when the package is installed for the architecture it is named with, or
+# for the native one when it names none (as apt-get reads the name); a package
+# of architecture "all" serves every one. dpkg-query prints one line for each
+# architecture the package is installed for.
+installed() {
+  local name=${1%%:*} architecture=$native
+  [[ $1 == *:* ]] && architecture=${1##*:}
+  dpkg-query -W -f='${Architecture} ${Status}\n' "$name" 2>/dev/null \
+    | grep -xE "($architecture|all) install ok installed" >/dev/null
+}
+
 missing=()
 for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' \
-    || missing+=("$package")
+  installed "$package" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
@@ -22,7 +34,6 @@ else
   exit 1
 fi
 
-native=$(dpkg --print-architecture)
 added_architecture=false
 for package in "${missing[@]}"; do
   case $package in
@@ -30,7 +41,7 @@ for package in "${missing[@]}"; do
     *) continue ;;
   esac
   [ "$architecture" = "$native" ] && continue
-  dpkg --print-foreign-architectures | grep -qxF "$architecture" && continue
+  dpkg --print-foreign-architectures | grep -xF "$architecture" >/dev/null && continue
   "${as_root[@]}" dpkg --add-architecture "$architecture"
   added_architecture=true
 done

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite through CTest.
+# Builds everything and runs the whole test suite through CTest, in build/test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Graphviz: the tests check that every --graph-dir picture renders with dot.
-# git, dpkg-dev and file: the FetchContent and Debian package tests.
+# git, dpkg-dev and file: the FetchContent and Debian package tests; lintian checks the packages.
 # The aarch64 cross compiler, Debian's arm64 Qt and qemu-user: the cross-compiling tests.
 # vim: the diagnostics test reads the gcc form back through Vim's quickfix list.
 # clang: passbake's code builds under a strict parent's warnings with each compiler.
-scripts/install-deps.sh graphviz git dpkg-dev file vim clang \
+scripts/install-deps.sh graphviz git dpkg-dev file lintian vim clang \
   g++-aarch64-linux-gnu qt6-base-dev:arm64 qemu-user
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/test
+# CMake keeps the compiler it first found in a build directory, so a build with
+# another one (CXX=clang++ scripts/test.sh) gets a directory of its own. The
+# package tests' own projects take the compiler from CXX as well.
+build=build/test
+[ -n "${CXX:-}" ] && build=build/test-$(basename "$CXX")
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build"
 # The package tests build projects of their own in scratch directories, side by side.
-ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

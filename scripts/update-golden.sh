@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the goldens from the bundled sample tree: the header
 # tests/golden/RenderGraphManifest.h, its depfile
-# tests/golden/RenderGraphManifest.h.d and the pictures tests/golden/graphs/NAME.dot.
+# tests/golden/RenderGraphManifest.h.d and the pictures tests/golden/graphs/NAME.dot;
+# and the --help text, tests/golden/help.txt.
 # The run starts in the source root and is given relative paths, so the
 # depfile holds none that depend on the checkout; its target is
 # generated/RenderGraphManifest.h, as in a build writing the header there.
@@ -17,5 +18,6 @@ rm -rf tests/golden/graphs
 build/golden/tools/passbake/passbake --shaders-dir shaders --out tests/golden/RenderGraphManifest.h \
   --depfile tests/golden/RenderGraphManifest.h.d --depfile-target generated/RenderGraphManifest.h \
   --graph-dir tests/golden/graphs >/dev/null
+build/golden/tools/passbake/passbake --help >tests/golden/help.txt
 git --no-pager status --short -- tests/golden
 git --no-pager diff --stat -- tests/golden

@@ -34,5 +34,10 @@ built_nothing() {
     *) ! grep -qE 'Generating|Building|Linking|Re-checking' "$log" ;;
   esac
 }
+# The one file a glob names: single <glob-expanded paths...>
+single() {
+  [ $# -eq 1 ] && [ -f "$1" ] || fail "expected one package matching $(basename "$1"), found: $*"
+  echo "$1"
+}
 # CMake wraps long messages, so the log's lines are joined before the search.
 log_holds_message() { tr -s ' \n' ' ' <"$log" | grep -F "$1" >/dev/null; }

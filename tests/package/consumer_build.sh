@@ -92,7 +92,8 @@ case $mode in
     step "install into a scratch prefix"
     "$cmake" --install "$passbake_build" --config "$config" --prefix "$work/prefix" >"$log" 2>&1 \
       || fail "cmake --install"
-    for installed in bin/passbake include/passbake/VulkanRenderGraph.h share/cmake/passbakeTools/passbakeToolsConfig.cmake; do
+    for installed in bin/passbake share/man/man1/passbake.1 include/passbake/VulkanRenderGraph.h \
+      share/cmake/passbakeTools/passbakeToolsConfig.cmake; do
       [ -f "$work/prefix/$installed" ] || fail "$installed not installed"
     done
     [ -z "$(find "$work/prefix" -name '*passbake_lib*')" ] || fail "passbake_lib was installed"

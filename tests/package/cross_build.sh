@@ -65,12 +65,12 @@ cp -R "$source_dir/shaders" "$shaders"
 
 case $mode in
   installed)
-    step "the host tools package holds the tool and its CMake files only"
+    step "the host tools package holds the tool, its man page and its CMake files only"
     "$cmake" --install "$passbake_build" --config "$config" --component Runtime --prefix "$work/host" >"$log" 2>&1 \
       || fail "installing the Runtime component"
     (cd "$work/host" && find . -type f | sort) >"$log"
-    ! grep -vqE '^\./(bin/passbake|share/cmake/passbakeTools/passbakeTools[A-Za-z-]*\.cmake)$' "$log" \
-      || fail "the Runtime component holds more than the tool and the passbakeTools package"
+    ! grep -vqE '^\./(bin/passbake|share/man/man1/passbake\.1|share/cmake/passbakeTools/passbakeTools[A-Za-z-]*\.cmake)$' \
+      "$log" || fail "the Runtime component holds more than the tool, its man page and the passbakeTools package"
     grep -qx './bin/passbake' "$log" || fail "the Runtime component lacks the tool"
 
     step "its version file accepts a host of another pointer size; the model's does not"

@@ -15,10 +15,6 @@ root=$work/root
 
 # The files a package holds, one path a line without the leading "./".
 package_files() { dpkg-deb --fsys-tarfile "$1" | tar -t | grep -v '/$' | sed 's|^\./||' | sort; }
-single() {
-  [ $# -eq 1 ] && [ -f "$1" ] || fail "expected one package matching $(basename "$1"), found: $*"
-  echo "$1"
-}
 
 step "build and package"
 "$cmake" -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
@@ -29,7 +25,7 @@ tool_deb=$(single "$work"/packages/passbake_*.deb)
 dev_deb=$(single "$work"/packages/passbake-dev_*.deb)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 
-step "passbake holds the tool and the passbakeTools package, and depends on Qt's runtime"
+step "passbake holds the tool, its man page and the passbakeTools package, and depends on Qt's runtime"
 package_files "$tool_deb" >"$log"
 diff -u - "$log" >&2 <<FILES || fail "the tool package holds other files"
 usr/bin/passbake
@@ -37,6 +33,10 @@ usr/share/cmake/passbakeTools/passbakeToolsConfig.cmake
 usr/share/cmake/passbakeTools/passbakeToolsConfigVersion.cmake
 usr/share/cmake/passbakeTools/passbakeToolsTargets-release.cmake
 usr/share/cmake/passbakeTools/passbakeToolsTargets.cmake
+usr/share/doc/passbake/changelog.Debian.gz
+usr/share/doc/passbake/copyright
+usr/share/lintian/overrides/passbake
+usr/share/man/man1/passbake.1.gz
 FILES
 dpkg-deb -f "$tool_deb" Depends >"$log"
 grep -qE '(^|, )libqt6core6 \(>= 6\.[0-9.]+\)' "$log" || fail "the tool package does not depend on libqt6core6"
@@ -52,6 +52,9 @@ usr/lib/$multiarch/cmake/passbake/passbakeConfigVersion.cmake
 usr/lib/$multiarch/cmake/passbake/passbakeTargets-release.cmake
 usr/lib/$multiarch/cmake/passbake/passbakeTargets.cmake
 usr/lib/$multiarch/libpassbake_vulkanrendergraph.a
+usr/share/doc/passbake-dev/changelog.Debian.gz
+usr/share/doc/passbake-dev/copyright
+usr/share/lintian/overrides/passbake-dev
 FILES
 dpkg-deb -f "$dev_deb" Depends >"$log"
 grep -qF "passbake (= $version)" "$log" || fail "the development package does not depend on passbake $version"

@@ -5,30 +5,92 @@
 #include "PresetCompiler.h"
 #include "PresetParameters.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace passbake {
 
 namespace {
 
-struct OptionValue {
-    const char *name;
-    QString CommandLine::*field;
+// What the parse does with an option.
+enum class OptionRole {
+    Path,              // takes the next argument, into its field of CommandLine
+    DiagnosticsFormat, // takes the next argument, "plain" or "gcc"
+    Quiet,             // stands alone, where a pair could begin
+    Help,              // stands alone, wherever it stands
+    Version,           // stands alone, wherever it stands
 };
 
-constexpr OptionValue kOptions[] = {
-    {"--shaders-dir", &CommandLine::shadersDir},
-    {"--out", &CommandLine::outputPath},
-    {"--depfile", &CommandLine::depfilePath},
-    {"--depfile-target", &CommandLine::depfileTarget},
-    {"--graph-dir", &CommandLine::graphDir},
+struct OptionEntry {
+    CommandLineOption option;
+    OptionRole role;
+    QString CommandLine::*field; // where a Path option's value goes
 };
 
-const OptionValue *optionNamed(const QByteArray &argument)
+constexpr OptionEntry kOptions[] = {
+    {{"--shaders-dir", nullptr, "<path>", "the shader tree (vulkan/components/, NAME.glslp)"},
+     OptionRole::Path, &CommandLine::shadersDir},
+    {{"--out", nullptr, "<path>", "the generated header to write"}, OptionRole::Path, &CommandLine::outputPath},
+    {{"--graph-dir", nullptr, "<dir>", "also write one Graphviz picture per preset, NAME.dot"},
+     OptionRole::Path, &CommandLine::graphDir},
+    {{"--depfile", nullptr, "<path>", "also write a Make-syntax list of the inputs read"},
+     OptionRole::Path, &CommandLine::depfilePath},
+    {{"--depfile-target", nullptr, "<path>", "the depfile's target (default: the --out path)"},
+     OptionRole::Path, &CommandLine::depfileTarget},
+    {{"--diagnostics", nullptr, "plain|gcc", "one passbake: line, or file:line:column: errors"},
+     OptionRole::DiagnosticsFormat, nullptr},
+    {{"--quiet", nullptr, nullptr, "leave out the notices of retired .glslp files"}, OptionRole::Quiet, nullptr},
+    {{"--help", "-h", nullptr, "print this help and exit"}, OptionRole::Help, nullptr},
+    {{"--version", nullptr, nullptr, "print the version and exit"}, OptionRole::Version, nullptr},
+};
+
+const OptionEntry *optionNamed(const QByteArray &argument)
 {
-    for (const OptionValue &option : kOptions) {
-        if (argument == option.name)
-            return &option;
+    for (const OptionEntry &entry : kOptions) {
+        if (argument == entry.option.name || (entry.option.shortName && argument == entry.option.shortName))
+            return &entry;
     }
     return nullptr;
+}
+
+// The shaders directory and the output path are what a run cannot do without;
+// values holds the raw value of each option, in table order.
+bool requiredValuesGiven(const QByteArrayList &values)
+{
+    for (std::size_t o = 0; o < std::size(kOptions); ++o) {
+        const bool required =
+            kOptions[o].field == &CommandLine::shadersDir || kOptions[o].field == &CommandLine::outputPath;
+        if (required && values.at(qsizetype(o)).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// The first --help, -h or --version among all the arguments: a stray word
+// before one shifts the pairs, and the user asking for help is not to be told
+// the usage line instead.
+ParseResult standaloneRequest(const QByteArrayList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const OptionEntry *entry = optionNamed(arguments.at(i));
+        if (entry && entry->role == OptionRole::Help)
+            return ParseResult::Help;
+        if (entry && entry->role == OptionRole::Version)
+            return ParseResult::Version;
+    }
+    return ParseResult::Parsed;
+}
+
+// "  -h, --help" or "  --out <path>": an option's names and value as --help lists them.
+QString optionSynopsis(const CommandLineOption &option)
+{
+    QString synopsis = QStringLiteral("  ");
+    if (option.shortName)
+        synopsis += QLatin1String(option.shortName) + QStringLiteral(", ");
+    synopsis += QLatin1String(option.name);
+    if (option.value)
+        synopsis += QLatin1Char(' ') + QLatin1String(option.value);
+    return synopsis;
 }
 
 // A path whose bytes come back changed would name another file, or none.
@@ -62,36 +124,74 @@ bool parseDiagnosticStyle(const QByteArray &value, DiagnosticStyle &style, Diagn
 
 } // namespace
 
+QList<CommandLineOption> commandLineOptions()
+{
+    QList<CommandLineOption> options;
+    for (const OptionEntry &entry : kOptions)
+        options.append(entry.option);
+    return options;
+}
+
+QString helpText()
+{
+    QStringList synopses;
+    qsizetype width = 0;
+    for (const OptionEntry &entry : kOptions) {
+        synopses.append(optionSynopsis(entry.option));
+        width = std::max(width, synopses.last().size());
+    }
+    QStringList lines = {
+        QStringLiteral("usage: passbake --shaders-dir <path> --out <path> [options]"),
+        QStringLiteral("Compiles the first-party shader presets, read from a shader tree, into one"),
+        QStringLiteral("generated C++ header of validated render graphs, once per build."),
+        QString(),
+        QStringLiteral("Options (a value is the argument after its option):"),
+    };
+    for (std::size_t o = 0; o < std::size(kOptions); ++o)
+        lines.append(synopses.at(qsizetype(o)).leftJustified(width + 2) + QLatin1String(kOptions[o].option.summary));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString versionText()
+{
+    return QStringLiteral("passbake " PASSBAKE_VERSION);
+}
+
 ParseResult parseCommandLine(const QByteArrayList &arguments, CommandLine &commandLine, Diagnostic *error)
 {
+    const ParseResult request = standaloneRequest(arguments);
+    if (request != ParseResult::Parsed)
+        return request;
     // Options come in pairs: only an argument where a pair begins is compared
     // with an option name, so a stray word swallows the argument after it.
-    // "--quiet" has no value and stands alone there, even as the last argument.
+    // --quiet has no value and stands alone there, even as the last argument.
     QByteArrayList values(std::size(kOptions));
     QByteArray diagnostics = "plain";
     qsizetype i = 1;
     while (i < arguments.size()) {
-        if (arguments.at(i) == "--quiet") {
+        const OptionEntry *entry = optionNamed(arguments.at(i));
+        if (entry && entry->role == OptionRole::Quiet) {
             commandLine.quiet = true;
             ++i;
             continue;
         }
         if (i + 1 == arguments.size())
             break;
-        if (const OptionValue *option = optionNamed(arguments.at(i)))
-            values[option - kOptions] = arguments.at(i + 1);
-        else if (arguments.at(i) == "--diagnostics")
+        if (entry && entry->role == OptionRole::Path)
+            values[entry - kOptions] = arguments.at(i + 1);
+        else if (entry && entry->role == OptionRole::DiagnosticsFormat)
             diagnostics = arguments.at(i + 1);
         i += 2;
     }
-    if (values.at(0).isEmpty() || values.at(1).isEmpty())
+    if (!requiredValuesGiven(values))
         return ParseResult::Usage;
     if (!parseDiagnosticStyle(diagnostics, commandLine.diagnostics, error))
         return ParseResult::Refused;
     for (std::size_t o = 0; o < std::size(kOptions); ++o) {
-        if (!survivesConversion(values.at(qsizetype(o)), commandLine.*kOptions[o].field)) {
-            *error = diagnostic(
-                QString::asprintf("the value of %s is not valid in the local 8-bit encoding", kOptions[o].name));
+        const OptionEntry &entry = kOptions[o];
+        if (entry.role == OptionRole::Path && !survivesConversion(values.at(qsizetype(o)), commandLine.*entry.field)) {
+            *error = diagnostic(QString::asprintf("the value of %s is not valid in the local 8-bit encoding",
+                                                  entry.option.name));
             return ParseResult::Refused;
         }
     }

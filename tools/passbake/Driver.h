@@ -29,6 +29,16 @@ enum class ParseResult {
     Parsed,
     Usage,   // the shaders directory or the output path is missing or empty
     Refused, // a value the tool cannot use; the diagnostic says which
+    Help,    // --help or -h was given: print helpText()
+    Version, // --version was given: print versionText()
+};
+
+// One option the tool knows, as --help lists it.
+struct CommandLineOption {
+    const char *name;
+    const char *shortName; // another spelling, or nullptr
+    const char *value;     // the value's placeholder; nullptr for an option that takes none
+    const char *summary;   // its one line in --help
 };
 
 // What gathering the catalogue found.
@@ -38,13 +48,22 @@ struct RunRecord {
     QStringList inputs;           // every existing file the run read or whose existence decided a pass
 };
 
-// Reads "--shaders-dir <path>", "--out <path>", "--depfile <path>",
-// "--depfile-target <path>", "--graph-dir <dir>" and "--diagnostics <format>"
-// as pairs from the raw arguments after the program name, and "--quiet", which
-// takes no value, wherever a pair could begin; the last occurrence wins and
-// anything else is skipped with its neighbour. Refuses a diagnostics
-// format other than "plain" and "gcc", and a value that does not survive the
-// conversion from the local 8-bit encoding.
+// Every option the tool knows, in the order --help lists them.
+QList<CommandLineOption> commandLineOptions();
+
+// What the tool does and one line per option, as --help prints it.
+QString helpText();
+
+// "passbake <version>", the project's version.
+QString versionText();
+
+// Reads the options that take a value as pairs from the raw arguments after
+// the program name, and --quiet, which takes none, wherever a pair could
+// begin; the last occurrence wins and anything else is skipped with its
+// neighbour. --help, -h and --version are recognised wherever they stand,
+// a value's place included, and the first of them decides. Refuses a
+// diagnostics format other than "plain" and "gcc", and a value that does not
+// survive the conversion from the local 8-bit encoding.
 ParseResult parseCommandLine(const QByteArrayList &arguments, CommandLine &commandLine, Diagnostic *error);
 
 // True when some pass's Slang source reads the frame counter; stops at the first hit.

@@ -59,6 +59,12 @@ int main(int argc, char *argv[])
     case passbake::ParseResult::Usage:
         std::fputs("usage: passbake --shaders-dir <path> --out <path>\n", stderr);
         return 1;
+    case passbake::ParseResult::Help:
+        printLine(stdout, passbake::helpText());
+        return 0;
+    case passbake::ParseResult::Version:
+        printLine(stdout, passbake::versionText());
+        return 0;
     case passbake::ParseResult::Refused:
         printFailures(commandLine.diagnostics, {failure});
         return 1;
