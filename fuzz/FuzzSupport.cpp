@@ -58,6 +58,24 @@ ReferenceLines referenceLines(const std::uint8_t *data, std::size_t size)
     }
     if (lineStart < text.size())
         reference.lines.append(text.sliced(lineStart));
+    if (encoding != QStringConverter::Utf8) {
+        for (const QStringView line : reference.lines)
+            reference.lineBytes.append(line.toUtf8());
+        return reference;
+    }
+    // "\r" and "\n" are bytes of their own in UTF-8, valid or not around them.
+    const QByteArrayView raw = bytes.startsWith("\xef\xbb\xbf") ? bytes.sliced(3) : bytes;
+    qsizetype rawStart = 0;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw.at(i) != '\r' && raw.at(i) != '\n')
+            continue;
+        reference.lineBytes.append(raw.sliced(rawStart, i - rawStart).toByteArray());
+        if (raw.at(i) == '\r' && i + 1 < raw.size() && raw.at(i + 1) == '\n')
+            ++i;
+        rawStart = i + 1;
+    }
+    if (rawStart < raw.size())
+        reference.lineBytes.append(raw.sliced(rawStart).toByteArray());
     return reference;
 }
 

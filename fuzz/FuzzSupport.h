@@ -24,10 +24,13 @@ qsizetype unitSize(QStringConverter::Encoding encoding);
 // in the encoding its byte-order mark names (UTF-8 without one), invalid bytes
 // and surrogates without their other half replaced, and its lines, split at
 // "\r\n", "\r" and "\n", with no empty last line after a final line end. The
-// lines are views into the text.
+// lines are views into the text. The bytes of each line are those the file
+// holds for it in UTF-8, invalid ones included, and the UTF-8 of the decoded
+// line in the other encodings: what columns count.
 struct ReferenceLines {
     QString text;
     QList<QStringView> lines;
+    QList<QByteArray> lineBytes;
 };
 
 ReferenceLines referenceLines(const std::uint8_t *data, std::size_t size);

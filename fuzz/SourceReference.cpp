@@ -43,6 +43,42 @@ bool directiveName(QStringView line, QLatin1String keyword, QString &name)
     return true;
 }
 
+// The value of a literal: digits in base 10, 8 after a leading "0", 16 after
+// "0x", then u or U and l, L, ll or LL in either order; -1 when it is none or
+// exceeds int.
+qint64 literalValue(QStringView digits, QStringView suffix)
+{
+    const QStringList suffixes = {QString(), QStringLiteral("u"), QStringLiteral("l"), QStringLiteral("ll"),
+                                  QStringLiteral("ul"), QStringLiteral("ull"), QStringLiteral("lu"),
+                                  QStringLiteral("llu")};
+    const QString lower = suffix.toString().toLower();
+    // "lL" and "Ll" are no suffix, "LL" and "ll" are.
+    if (!suffixes.contains(lower) || suffix.contains(QLatin1String("lL")) || suffix.contains(QLatin1String("Ll")))
+        return -1;
+    int base = 10;
+    if (digits.size() > 1 && (digits.at(1) == u'x' || digits.at(1) == u'X')) {
+        base = 16;
+        digits = digits.sliced(2);
+    } else if (digits.size() > 1 && digits.at(0) == u'0') {
+        base = 8;
+    }
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        const int digit = c.isDigit() ? c.unicode() - u'0' : c.toLower().unicode() - u'a' + 10;
+        if (digit >= base)
+            return -1;
+        value = value * base + digit;
+        if (value > 2147483647)
+            return -1;
+    }
+    return value;
+}
+
+bool isHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
 // Where "\bpc\s*\.\s*" ends when it starts at position p, or -1.
 qsizetype afterPcDot(QStringView line, qsizetype p)
 {
@@ -142,9 +178,9 @@ bool readsMember(const QList<QStringView> &stripped, const QStringList &members)
     return false;
 }
 
-QSet<int> slotReference(const QList<QStringView> &stripped)
+SlotReads slotReference(const QList<QStringView> &stripped)
 {
-    QSet<int> indices;
+    SlotReads reads;
     for (const QStringView line : stripped) {
         qsizetype p = 0;
         while (p < line.size()) {
@@ -160,19 +196,48 @@ QSet<int> slotReference(const QList<QStringView> &stripped)
             }
             i = skipSpace(line, i);
             const qsizetype start = i;
-            while (i < line.size() && line.at(i) >= u'0' && line.at(i) <= u'9')
+            const bool hex = line.mid(i, 2).compare(QLatin1String("0x"), Qt::CaseInsensitive) == 0
+                && i + 2 < line.size() && isHexDigit(line.at(i + 2));
+            i += hex ? 2 : 0;
+            while (i < line.size() && (hex ? isHexDigit(line.at(i)) : line.at(i) >= u'0' && line.at(i) <= u'9'))
                 ++i;
             const qsizetype digitsEnd = i;
+            while (i < line.size() && QStringView(u"uUlL").contains(line.at(i)))
+                ++i;
+            const qsizetype literalEnd = i;
             i = skipSpace(line, i);
             if (digitsEnd == start || !takeLiteral(line, i, QLatin1String("]"))) {
                 ++p;
                 continue;
             }
-            indices.insert(line.mid(start, digitsEnd - start).toInt());
+            const qint64 value = literalValue(line.sliced(start, digitsEnd - start),
+                                              line.sliced(digitsEnd, literalEnd - digitsEnd));
+            if (value >= 0)
+                reads.indices.insert(int(value));
+            else if (reads.firstUnfit.isEmpty())
+                reads.firstUnfit = line.sliced(start, literalEnd - start).toString();
             p = i;
         }
     }
-    return indices;
+    return reads;
+}
+
+int malformedDirectiveReference(const QList<QStringView> &lines, QLatin1String keyword)
+{
+    QString name;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const QStringView line = lines.at(k);
+        qsizetype i = skipSpace(line, 0);
+        if (!takeLiteral(line, i, QLatin1String("//!")))
+            continue;
+        i = skipSpace(line, i);
+        const qsizetype wordStart = i;
+        while (i < line.size() && isWordChar(line.at(i)))
+            ++i;
+        if (line.sliced(wordStart, i - wordStart) == keyword && !directiveName(line, keyword, name))
+            return int(k + 1);
+    }
+    return 0;
 }
 
 } // namespace fuzzsupport

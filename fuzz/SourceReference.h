@@ -28,10 +28,22 @@ StrippedCode strippedReference(const QList<QStringView> &lines);
 // The names of "^\s*//!\s*KEYWORD\s+(\w+)\s*$" lines, first occurrence order, no repeats.
 QStringList directiveReference(const QList<QStringView> &lines, QLatin1String keyword);
 
+// The 1-based line of the first line whose first word after a leading "//!"
+// is KEYWORD but which is no such directive; 0 when there is none.
+int malformedDirectiveReference(const QList<QStringView> &lines, QLatin1String keyword);
+
 // True when some stripped line reads "\bpc\s*\.\s*MEMBER\b" for one of the members.
 bool readsMember(const QList<QStringView> &stripped, const QStringList &members);
 
-// Every non-overlapping "\bpc\s*\.\s*params\s*\[\s*(\d+)\s*\]", left to right.
-QSet<int> slotReference(const QList<QStringView> &stripped);
+// Every non-overlapping read "\bpc\s*\.\s*params\s*\[\s*LITERAL\s*\]", left to
+// right, with LITERAL a run of digits, or "0x" and hexadecimal digits, then
+// letters u, U, l, L: the values of the literals of the shader language that
+// fit an int, and the first literal that does not.
+struct SlotReads {
+    QSet<int> indices;
+    QString firstUnfit;
+};
+
+SlotReads slotReference(const QList<QStringView> &stripped);
 
 } // namespace fuzzsupport

@@ -30,11 +30,11 @@ void scanCheckingLinesAndCode(passbake::SourceFiles &files, const QList<QStringV
     qsizetype codeCount = 0;
     passbake::CommentStripper stripper;
     passbake::ComponentSourceScanner scanner(facts);
-    const bool read = passbake::forEachSourceLine(files, kInputPath, [&](QStringView line) {
+    const bool read = passbake::forEachSourceLine(files, kInputPath, [&](QStringView line, const passbake::InvalidBytes &invalidBytes) {
         if (lineCount >= lines.size() || line != lines.at(lineCount))
             fail("SourceLineReader splits lines as the plain reading does", QString::number(largestRead));
         ++lineCount;
-        scanner.addLine(line);
+        scanner.addLine(line, invalidBytes);
         const QStringView code = stripper.code(line);
         if (code.isEmpty())
             return;
@@ -73,34 +73,81 @@ void checkDirectives(const QStringList &names, const QList<QStringView> &lines, 
     }
 }
 
-// The name stands in the line at the recorded place, columns counted in UTF-8 bytes.
-void checkPlaces(const QStringList &names, const QList<passbake::DirectivePlace> &places, const QList<QStringView> &lines)
+// What stands in the line's bytes from the place on; empty for no place.
+QByteArray bytesFrom(const passbake::SourcePosition &at, const QList<QByteArray> &lineBytes)
+{
+    return at.line < 1 || at.column < 1 ? QByteArray() : lineBytes.value(at.line - 1).mid(at.column - 1);
+}
+
+// The first line that starts as a directive but is none, of either keyword.
+void checkMalformedDirective(const passbake::MalformedDirective &malformed, const QList<QStringView> &lines,
+                             const QList<QByteArray> &lineBytes)
+{
+    const int input = malformedDirectiveReference(lines, QLatin1String("input"));
+    const int param = malformedDirectiveReference(lines, QLatin1String("param"));
+    const int first = input == 0 ? param : param == 0 ? input : qMin(input, param);
+    if (malformed.where.line != first)
+        fail("the first malformed directive matches the plain reading", QString::number(malformed.where.line));
+    if (first != 0 && malformed.keyword != QLatin1String(first == input ? "input" : "param"))
+        fail("a malformed directive's keyword is the one its line starts with", malformed.keyword);
+    if (first != 0 && !bytesFrom(malformed.where, lineBytes).startsWith("//!"))
+        fail("a malformed directive's //! stands where its place says");
+}
+
+void checkFirstNul(const passbake::SourcePosition &firstNul, const QList<QStringView> &lines,
+                   const QList<QByteArray> &lineBytes)
+{
+    int line = 0;
+    for (qsizetype k = 0; k < lines.size() && line == 0; ++k) {
+        if (lines.at(k).contains(QChar(0)))
+            line = int(k + 1);
+    }
+    if (firstNul.line != line)
+        fail("the first line holding a NUL matches the plain reading", QString::number(firstNul.line));
+    if (line != 0 && !bytesFrom(firstNul, lineBytes).startsWith('\0'))
+        fail("the first NUL stands where its place says");
+}
+
+// The name stands in the line at the recorded place, columns counted in the
+// line's bytes.
+void checkPlaces(const QStringList &names, const QList<passbake::DirectivePlace> &places, const QList<QByteArray> &lineBytes)
 {
     if (places.size() != names.size())
         fail("every directive name has its place");
     for (qsizetype k = 0; k < names.size(); ++k) {
-        const passbake::SourcePosition at = places.at(k).name;
-        const QByteArray line = lines.value(at.line - 1).toUtf8();
-        if (at.column < 1 || !line.mid(at.column - 1).startsWith(names.at(k).toUtf8()))
+        if (!bytesFrom(places.at(k).name, lineBytes).startsWith(names.at(k).toUtf8()))
             fail("a directive name stands where its place says", names.at(k));
+        if (!bytesFrom(places.at(k).directive, lineBytes).startsWith("//!"))
+            fail("a directive's //! stands where its place says", names.at(k));
     }
 }
 
-void checkFacts(const passbake::ComponentSourceFacts &facts, const QList<QStringView> &lines, const QList<QStringView> &stripped)
+void checkFacts(const passbake::ComponentSourceFacts &facts, const ReferenceLines &reference,
+                const QList<QStringView> &stripped)
 {
-    checkPlaces(facts.aliasInputs, facts.aliasInputPlaces, lines);
-    checkPlaces(facts.parameterIds, facts.parameterIdPlaces, lines);
+    const QList<QStringView> &lines = reference.lines;
+    const QList<QByteArray> &lineBytes = reference.lineBytes;
+    if (lineBytes.size() != lines.size())
+        fail("the plain reading has the bytes of every line");
+    checkPlaces(facts.aliasInputs, facts.aliasInputPlaces, lineBytes);
+    checkPlaces(facts.parameterIds, facts.parameterIdPlaces, lineBytes);
     for (auto read = facts.firstSlotReads.cbegin(); read != facts.firstSlotReads.cend(); ++read) {
-        const QByteArray line = lines.value(read.value().line - 1).toUtf8();
-        if (!facts.slotIndices.contains(read.key()) || !line.mid(read.value().column - 1).startsWith("pc"))
+        if (!facts.slotIndices.contains(read.key()) || !bytesFrom(read.value(), lineBytes).startsWith("pc"))
             fail("a slot read starts with pc where its place says", QString::number(read.key()));
     }
+    if (!facts.unfitSlotLiteral.isEmpty() && !bytesFrom(facts.unfitSlotRead, lineBytes).startsWith("pc"))
+        fail("a slot read whose index fits no int starts with pc where its place says");
     if (facts.firstSlotReads.size() != facts.slotIndices.size())
         fail("every slot index has the place of its first read");
+    checkMalformedDirective(facts.malformedDirective, lines, lineBytes);
+    checkFirstNul(facts.firstNul, lines, lineBytes);
     checkDirectives(facts.aliasInputs, lines, QLatin1String("input"));
     checkDirectives(facts.parameterIds, lines, QLatin1String("param"));
-    if (facts.slotIndices != slotReference(stripped))
+    const SlotReads slotReads = slotReference(stripped);
+    if (facts.slotIndices != slotReads.indices)
         fail("pc.params indices match the plain reading");
+    if (facts.unfitSlotLiteral != slotReads.firstUnfit)
+        fail("the first pc.params index that fits no int matches the plain reading", facts.unfitSlotLiteral);
     for (const int slot : facts.slotIndices) {
         if (slot < 0)
             fail("every slot index is non-negative", QString::number(slot));
@@ -137,6 +184,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     passbake::ComponentSourceFacts facts;
     scanCheckingLinesAndCode(files, lines, stripped, largestRead, facts);
     checkStrippedInvariants(stripped);
-    checkFacts(facts, lines, stripped);
+    checkFacts(facts, reference, stripped);
     return 0;
 }

@@ -63,6 +63,71 @@ QMap<QString, float> valuesReference(const QList<QStringView> &lines)
     return values;
 }
 
+// "^\s*(\w+)\s*=\s*" and the rest of the line, whatever it holds.
+bool keyAndRest(QStringView line, QString &key, QString &rest)
+{
+    qsizetype i = skipSpace(line, 0);
+    const qsizetype keyStart = i;
+    while (i < line.size() && isAsciiWord(line.sliced(i, 1)))
+        ++i;
+    if (i == keyStart)
+        return false;
+    key = line.mid(keyStart, i - keyStart).toString();
+    i = skipSpace(line, i);
+    if (i >= line.size() || line.at(i) != u'=')
+        return false;
+    rest = line.sliced(skipSpace(line, i + 1)).toString();
+    return true;
+}
+
+// For each key, "line" of its first value that is no finite quoted float and
+// the lowest and highest values that are.
+QMap<QString, QString> valueLinesReference(const QList<QStringView> &lines)
+{
+    QMap<QString, int> firstUnreadable;
+    QMap<QString, float> lowest;
+    QMap<QString, float> highest;
+    QString key;
+    QString rest;
+    QString value;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        if (!keyAndRest(lines.at(k), key, rest))
+            continue;
+        bool converted = false;
+        const float number = valueLine(lines.at(k), key, value) ? value.toFloat(&converted) : 0.0f;
+        if (!converted || !std::isfinite(number)) {
+            if (!firstUnreadable.contains(key))
+                firstUnreadable.insert(key, int(k + 1));
+            continue;
+        }
+        // A value equal to the one kept (0 and -0, say) does not replace it.
+        if (!lowest.contains(key) || number < lowest.value(key))
+            lowest.insert(key, number);
+        if (!highest.contains(key) || number > highest.value(key))
+            highest.insert(key, number);
+    }
+    QMap<QString, QString> described;
+    for (const QString &each : firstUnreadable.keys() + lowest.keys()) {
+        described.insert(each, QStringLiteral("%1 %2 %3")
+                                   .arg(firstUnreadable.value(each))
+                                   .arg(double(lowest.value(each)))
+                                   .arg(double(highest.value(each))));
+    }
+    return described;
+}
+
+QMap<QString, QString> described(const QHash<QString, passbake::KeyValueLines> &valueLines)
+{
+    QMap<QString, QString> described;
+    for (auto it = valueLines.cbegin(); it != valueLines.cend(); ++it) {
+        described.insert(it.key(), QStringLiteral("%1 %2 %3")
+                                       .arg(it.value().firstUnreadable.where.line)
+                                       .arg(double(it.value().lowest.number))
+                                       .arg(double(it.value().highest.number)));
+    }
+    return described;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -87,6 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     if (facts.valueOverrides != valuesReference(lines))
         fail("the value overrides match the plain reading", QStringList(facts.valueOverrides.keys()).join(u'|'));
+    if (described(facts.valueLines) != valueLinesReference(lines))
+        fail("the value lines of each key match the plain reading", QStringList(facts.valueLines.keys()).join(u'|'));
     for (auto it = facts.valueOverrides.cbegin(); it != facts.valueOverrides.cend(); ++it) {
         if (!isAsciiWord(it.key()))
             fail("a key is a run of word characters", it.key());

@@ -6,7 +6,7 @@
 // failed input in four the same message; every sampled input of a successful run names an earlier pass, the
 // source image or, for a feedback pass, the pass itself; and every pc.params
 // index that a plain character-by-character reading finds in a pass's source
-// is below the pass's slot count.
+// is below the pass's slot count, and none fits no int.
 #include "FuzzSupport.h"
 #include "SourceReference.h"
 #include "WholeRunInput.h"
@@ -73,9 +73,9 @@ void checkSampledInputs(const passbake::EmittedPreset &preset)
 // the fuzzer makes change one file of the tree, so the plain reading of the
 // others is kept from input to input; the table is emptied once the sources
 // it holds pass a few MiB, so its memory stays bounded.
-QSet<int> slotsReadIn(const QByteArray &bytes)
+SlotReads slotsReadIn(const QByteArray &bytes)
 {
-    static QHash<QByteArray, QSet<int>> slotReads;
+    static QHash<QByteArray, SlotReads> slotReads;
     static qsizetype heldBytes = 0;
     constexpr qsizetype kMostHeldBytes = 8 * 1024 * 1024;
     const auto found = slotReads.constFind(bytes);
@@ -100,10 +100,13 @@ void checkSlotReads(const passbake::EmittedPreset &preset, const FirstPartyPrese
         const auto source = contents.constFind(path);
         if (source == contents.constEnd())
             continue;
-        for (const int slot : slotsReadIn(source.value())) {
+        const SlotReads reads = slotsReadIn(source.value());
+        for (const int slot : reads.indices) {
             if (slot >= preset.graph.passes.at(p).params.size())
                 fail("every slot a pass's source reads is one of its slots", preset.name);
         }
+        if (!reads.firstUnfit.isEmpty())
+            fail("no pass's source reads a slot whose index fits no int", preset.name);
     }
 }
 

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 # The aarch64 cross compiler, Debian's arm64 Qt and qemu-user: the cross-compiling tests.
 # vim: the diagnostics test reads the gcc form back through Vim's quickfix list.
 # clang: passbake's code builds under a strict parent's warnings with each compiler.
-scripts/install-deps.sh graphviz git dpkg-dev file lintian vim clang \
+# make (and ninja-build, which every build installs): the depfile test reads the depfile back with both.
+scripts/install-deps.sh graphviz git dpkg-dev file lintian vim clang make \
   g++-aarch64-linux-gnu qt6-base-dev:arm64 qemu-user
 # CMake keeps the compiler it first found in a build directory, so a build with
 # another one (CXX=clang++ scripts/test.sh) gets a directory of its own. The

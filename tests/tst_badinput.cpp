@@ -40,6 +40,8 @@ const QByteArray kPreviousHeader = "// header of an earlier run\n";
 // Well below the header's size, so the write fails part way through.
 constexpr rlim_t kFileSizeLimit = 16 * 1024;
 constexpr int kRunTimeoutMs = 120000;
+// Room for the tool, not for a 50 MB line read as UTF-16.
+constexpr rlim_t kMemoryLimit = 150000 * 1024;
 
 // One change to the work directory before the run. Paths are relative to it;
 // an edit of the whole "shaders" directory applies to every file under it.
@@ -62,6 +64,7 @@ enum class Launch {
     KilledMidWrite, // RLIMIT_FSIZE with SIGXFSZ at its default: killed part way through
     Unprivileged,   // as nobody when the test runs as root
     FifoReader,     // the test reads the output path, a FIFO, while the tool runs
+    MemoryLimit,    // RLIMIT_AS of kMemoryLimit, as ulimit -v sets it
 };
 
 // What the checked path holds after the run.
@@ -85,6 +88,24 @@ QByteArray literalWithNuls(const char (&text)[N])
 QString component(const char *name)
 {
     return QStringLiteral("shaders/vulkan/components/%1.slang").arg(QLatin1String(name));
+}
+
+// A file of the sample tree, by its path inside it.
+QString sampleFile(const char *relative)
+{
+    return QDir(testsupport::sampleShadersDir()).filePath(QLatin1String(relative));
+}
+
+int lineCount(const char *relative)
+{
+    return int(readFile(sampleFile(relative)).count('\n'));
+}
+
+// The UTF-8 text in UTF-16LE with no byte-order mark before it.
+QByteArray utf16WithoutMark(const QByteArray &utf8)
+{
+    QStringEncoder encoder(QStringConverter::Utf16LE);
+    return encoder.encode(QString::fromUtf8(utf8));
 }
 
 // The rewind preset's legacy file, parameters line first, with the given wiggle value.
@@ -220,6 +241,12 @@ void prepareChild(QProcess &process, Launch launch)
             setrlimit(RLIMIT_CORE, &noCore);
             signal(SIGXFSZ, SIG_DFL);
             setFileSizeLimit(kFileSizeLimit);
+        });
+        break;
+    case Launch::MemoryLimit:
+        process.setChildProcessModifier([] {
+            const rlimit limit{kMemoryLimit, kMemoryLimit};
+            setrlimit(RLIMIT_AS, &limit);
         });
         break;
     case Launch::Unprivileged:
@@ -405,6 +432,11 @@ void BadInputTest::run_data()
         << Edits{} << QStringLiteral("no-such-dir") << kOut << kOut << Launch::Plain << 1
         << QByteArray("passbake: shaders directory '@WORK@/no-such-dir' does not exist\n") << 0 << Header::Previous
         << Substitutions{};
+    // Control characters are escaped, so that a message is one line.
+    QTest::newRow("shaders directory missing, its name holding control characters")
+        << Edits{} << QStringLiteral("no\nsuch\tdir\x01") << kOut << kOut << Launch::Plain << 1
+        << QByteArray("passbake: shaders directory '@WORK@/no\\nsuch\\tdir\\x01' does not exist\n") << 0
+        << Header::Previous << Substitutions{};
     QTest::newRow("shaders directory is a regular file")
         << Edits{edit(Edit::Write, QStringLiteral("plain-file"), "not a directory\n")}
         << QStringLiteral("plain-file") << kOut << kOut << Launch::Plain << 1
@@ -424,6 +456,29 @@ void BadInputTest::run_data()
         << Edits{edit(Edit::Remove, component("crt-linearize")),
                  edit(Edit::SymLink, component("crt-linearize"), "gone.slang")}
         << kShaders << kOut << kOut << Launch::Plain << 1 << noSource << 0 << Header::Previous << Substitutions{};
+
+    // A .slang beside a fragment-only component's .frag that cannot be read
+    // is broken, not absent: the pass would be built from the .frag.
+    const QString fragmentSlang = QStringLiteral("shaders/vulkan/components/gc-player-signal.slang");
+    const QByteArray fragmentSlangUnreadable =
+        "passbake: preset 'gc-player-signal' pass 0 ('gc-player-signal') cannot read its source "
+        "@WORK@/" + fragmentSlang.toUtf8() + "\n";
+    QTest::newRow(".slang beside a .frag is a dangling symbolic link")
+        << Edits{edit(Edit::SymLink, fragmentSlang, "gone.slang")} << kShaders << kOut << kOut << Launch::Plain << 1
+        << fragmentSlangUnreadable << 0 << Header::Previous << Substitutions{};
+    QTest::newRow(".slang beside a .frag is a looping symbolic link")
+        << Edits{edit(Edit::SymLink, fragmentSlang, "gc-player-signal.slang")} << kShaders << kOut << kOut
+        << Launch::Plain << 1 << fragmentSlangUnreadable << 0 << Header::Previous << Substitutions{};
+    QTest::newRow(".slang beside a .frag without read permission")
+        << Edits{edit(Edit::Write, fragmentSlang, "float4 main() {}\n"), edit(Edit::MakeUnreadable, fragmentSlang)}
+        << kShaders << kOut << kOut << Launch::Unprivileged << 1 << fragmentSlangUnreadable << 0 << Header::Previous
+        << Substitutions{};
+    QTest::newRow(".slang beside a .frag links into a directory the run may not search")
+        << Edits{edit(Edit::Write, QStringLiteral("locked/x.slang"), "float4 main() {}\n"),
+                 edit(Edit::SymLink, fragmentSlang, "../../../locked/x.slang"),
+                 edit(Edit::MakeUnreadable, QStringLiteral("locked"))}
+        << kShaders << kOut << kOut << Launch::Unprivileged << 1 << fragmentSlangUnreadable << 0 << Header::Previous
+        << Substitutions{};
 
     // A .glslp that is there but is no readable file is broken, not retired:
     // reading it would hang, exhaust memory or never end.
@@ -465,19 +520,71 @@ void BadInputTest::run_data()
                       "does not match its .glslp parameters= list {}\n")
         << 9 << Header::Previous << Substitutions{};
 
-    // Undecodable bytes are replaced, never dropped, and a NUL ends nothing:
-    // neither the directive nor the number is taken.
-    QTest::newRow("invalid UTF-8 and NUL bytes in a component source")
+    // Undecodable bytes are replaced, never dropped: neither a directive nor a
+    // number is taken from them.
+    QTest::newRow("invalid UTF-8 in a component source")
         << Edits{edit(Edit::Append, component("rewind"),
-                      literalWithNuls("// \xff\xfe\xc3\x28 \x00\x00 end\nfloat junk\x00 = \xff;\n"
-                                      "//! param no_such\xff\n//! param no_such\x00\n"))}
+                      "// \xff\xfe\xc3\x28 end\nfloat junk = \xff;\n//!\xff param no_such\n")}
         << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
         << Substitutions{};
-    QTest::newRow("invalid UTF-8 and NUL bytes in a .glslp")
-        << Edits{edit(Edit::Append, QStringLiteral("shaders/rewind.glslp"),
-                      literalWithNuls("wiggle = \"9\x00\"\nsmear = \"\xff\"\n\xff = \"1\"\n\x00\n"))}
+    QTest::newRow("invalid UTF-8 in a .glslp")
+        << Edits{edit(Edit::Append, QStringLiteral("shaders/rewind.glslp"), "other = \"\xff\"\n\xff = \"1\"\n")}
         << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
         << Substitutions{};
+    // A file holding a NUL is no text, such as UTF-16 written without a
+    // byte-order mark: read as UTF-8 it would lose every directive.
+    QTest::newRow("NUL bytes in a component source")
+        << Edits{edit(Edit::Write, component("rewind"), literalWithNuls("//! param smear\n// \x00\x00 end\n"))}
+        << kShaders << kOut << kOut << Launch::Plain << 1
+        << QByteArray("passbake: preset 'rewind' pass 0 ('rewind') cannot read its source "
+                      "@WORK@/shaders/vulkan/components/rewind.slang: line 2 holds a NUL byte, so the file is no "
+                      "text\n")
+        << 9 << Header::Previous << Substitutions{};
+    QTest::newRow("component source in UTF-16 without a byte-order mark")
+        << Edits{edit(Edit::Write, component("rewind"), utf16WithoutMark(readFile(sampleFile("vulkan/components/rewind.slang"))))}
+        << kShaders << kOut << kOut << Launch::Plain << 1
+        << QByteArray("passbake: preset 'rewind' pass 0 ('rewind') cannot read its source "
+                      "@WORK@/shaders/vulkan/components/rewind.slang: line 1 holds a NUL byte, so the file is no "
+                      "text\n")
+        << 9 << Header::Previous << Substitutions{};
+    QTest::newRow("NUL bytes in a .glslp")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("4.0") + literalWithNuls("wiggle = \"9\x00\"\n"))}
+        << kShaders << kOut << kOut << Launch::Plain << 1
+        << QByteArray("passbake: preset 'rewind' cannot read its .glslp source @WORK@/shaders/rewind.glslp: line 7 "
+                      "holds a NUL byte, so the file is no text\n")
+        << 9 << Header::Previous << Substitutions{};
+    QTest::newRow(".glslp in UTF-16 without a byte-order mark")
+        << Edits{edit(Edit::Write, rewindGlslpPath, utf16WithoutMark(rewindGlslp("4.0")))}
+        << kShaders << kOut << kOut << Launch::Plain << 1
+        << QByteArray("passbake: preset 'rewind' cannot read its .glslp source @WORK@/shaders/rewind.glslp: line 1 "
+                      "holds a NUL byte, so the file is no text\n")
+        << 9 << Header::Previous << Substitutions{};
+
+    // A line that starts with "//!" and a keyword is a directive of the
+    // form "//! KEYWORD NAME", or the run fails: the pass would lose an input
+    // its shader samples, or a parameter.
+    const int scalefxLine = lineCount("vulkan/components/scalefx-pass1.slang") + 1;
+    const auto malformed = [](const char *preset, int pass, const char *name, int line, const char *keyword) {
+        return QStringLiteral("passbake: preset '%1' pass %2 ('%3') cannot read line %4 of its source "
+                              "@WORK@/shaders/vulkan/components/%3.slang: it starts as a //! %5 directive but is "
+                              "not '//! %5 NAME'\n")
+            .arg(QLatin1String(preset)).arg(pass).arg(QLatin1String(name)).arg(line).arg(QLatin1String(keyword))
+            .toUtf8();
+    };
+    for (const char *line : {"//! input scalefx_metric // metric texture", "//! input scalefx_metric;",
+                             "//! input a, b", "  //!input: scalefx_metric", "//! input"}) {
+        QTest::addRow("directive line '%s'", line)
+            << Edits{edit(Edit::Append, component("scalefx-pass1"), QByteArray(line) + "\n")} << kShaders << kOut
+            << kOut << Launch::Plain << 1 << malformed("no-pixels", 2, "scalefx-pass1", scalefxLine, "input") << 9
+            << Header::Previous << Substitutions{};
+    }
+    QTest::newRow("directive line '//! param no_such' followed by an invalid byte")
+        << Edits{edit(Edit::Write, component("rewind"), "float x;\n//! param no_such\xff\n")} << kShaders << kOut
+        << kOut << Launch::Plain << 1 << malformed("rewind", 0, "rewind", 2, "param") << 9 << Header::Previous
+        << Substitutions{};
+    QTest::newRow("directive keyword in another case or longer stays a comment")
+        << Edits{edit(Edit::Append, component("scalefx-pass1"), "//! Input a, b\n//! inputs a, b\n//! params x y\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
 
     // Sources are read in 64 KiB blocks: a stray byte that ends the first
     // block must not take the line end after it along.
@@ -487,6 +594,13 @@ void BadInputTest::run_data()
         << kShaders << kOut << kOut << Launch::Plain << 1
         << QByteArray("passbake: rewind pass 0 declares parameter 'no_such_parameter' without metadata\n")
         << 9 << Header::Previous << Substitutions{};
+
+    // Memory running out is a failure like any other.
+    QTest::newRow("50 MB comment line under a 150 MB address space limit")
+        << Edits{edit(Edit::Append, component("rewind"), "//"), edit(Edit::Append, component("rewind"), "x", 50000000),
+                 edit(Edit::Append, component("rewind"), "\n")}
+        << kShaders << kOut << kOut << Launch::MemoryLimit << 1 << QByteArray("passbake: out of memory\n") << 0
+        << Header::Previous << Substitutions{};
 
     // Size: read in blocks, a huge line or a huge count of lines stays fast.
     QTest::newRow("64 MiB single line")
@@ -499,31 +613,76 @@ void BadInputTest::run_data()
         << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
         << Substitutions{};
 
-    // An index that overflows int counts as slot 0.
-    const QByteArray hugeIndex = "float x = pc.params[1000000000000000000000000000000];\n";
+    // A slot index is read as the literal it is; one that fits no int lies
+    // beyond every pass's slots.
+    const auto slotBeyond = [](const char *preset, int pass, const char *slot, int slotCount, const char *name) {
+        return QStringLiteral("passbake: preset '%1' pass %2: code reads pc.params[%3] but its own //! param "
+                              "directives only declare %4 slot(s) (@WORK@/shaders/vulkan/components/%5.slang)\n")
+            .arg(QLatin1String(preset)).arg(pass).arg(QLatin1String(slot)).arg(slotCount).arg(QLatin1String(name))
+            .toUtf8();
+    };
+    const QList<QPair<const char *, const char *>> slotReads = {
+        {"9u", "9"}, {"9U", "9"}, {"0x9", "9"}, {"011", "9"}, {"9ul", "9"}, {"4294967305", "4294967305"},
+        {"1000000000000000000000000000000", "1000000000000000000000000000000"}, {"0x100000000", "0x100000000"},
+        {"09", "09"}, {"2uu", "2uu"}};
+    for (const auto &read : slotReads) {
+        QTest::addRow("pc.params[%s] in a pass with two slots", read.first)
+            << Edits{edit(Edit::Append, component("rewind"), "float x = pc.params[" + QByteArray(read.first) + "];\n")}
+            << kShaders << kOut << kOut << Launch::Plain << 1 << slotBeyond("rewind", 0, read.second, 2, "rewind")
+            << 9 << Header::Previous << Substitutions{};
+    }
     QTest::newRow("pc.params index 10^30, pass without parameters")
-        << Edits{edit(Edit::Append, component("stock"), hugeIndex)} << kShaders << kOut << kOut << Launch::Plain
-        << 1
-        << QByteArray("passbake: preset 'no-pixels' pass 0: code reads pc.params[0] but its own //! param "
-                      "directives only declare 0 slot(s) (@WORK@/shaders/vulkan/components/stock.slang)\n")
-        << 9 << Header::Previous << Substitutions{};
-    QTest::newRow("pc.params index 10^30, pass with parameters")
-        << Edits{edit(Edit::Append, component("rewind"), hugeIndex)} << kShaders << kOut << kOut << Launch::Plain
-        << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
+        << Edits{edit(Edit::Append, component("stock"), "float x = pc.params[1000000000000000000000000000000];\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 1
+        << slotBeyond("no-pixels", 0, "1000000000000000000000000000000", 0, "stock") << 9 << Header::Previous
+        << Substitutions{};
+    QTest::newRow("pc.params[1u] and pc.params[0x0] within two slots")
+        << Edits{edit(Edit::Append, component("rewind"), "float x = pc.params[1u] + pc.params[0x0] + pc.params[01];\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
 
-    // A value that is no finite float is ignored: the parameter starts at its
-    // default (3) instead of the file's 4.
+    // A value the .glslp gives one of the preset's parameters must read as a
+    // finite float in double quotes and lie in the parameter's range
+    // (wiggle: 0 to 10); it would start the parameter elsewhere.
     const QByteArray tunedWiggle = "{ \"wiggle\", \"Wiggle\", 4.0f, 3.0f,";
-    for (const char *value : {"nan", "inf", "-inf", "1e39", "0x10"}) {
+    const auto wiggleValue = [](const QByteArray &written, const char *problem) {
+        return "passbake: preset 'rewind' sets wiggle to " + written
+            + " in its .glslp source @WORK@/shaders/rewind.glslp: " + problem + "\n";
+    };
+    const char *noNumber = "the value is no finite number in double quotes";
+    for (const char *value : {"nan", "inf", "-inf", "1e39", "0x10", "4,5", "5.0f", "", "4 5"}) {
         QTest::addRow(".glslp value \"%s\"", value)
-            << Edits{edit(Edit::Write, QStringLiteral("shaders/rewind.glslp"), rewindGlslp(value))}
-            << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
-            << Substitutions{{tunedWiggle, "{ \"wiggle\", \"Wiggle\", 3.0f, 3.0f,"}};
+            << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp(value))} << kShaders << kOut << kOut
+            << Launch::Plain << 1 << wiggleValue("\"" + QByteArray(value) + "\"", noNumber) << 9
+            << Header::Previous << Substitutions{};
+    }
+    for (const char *line : {"wiggle = 4", "wiggle = '4'", "wiggle=\"4", "wiggle = 4 # tuned"}) {
+        const QByteArray written = QByteArray(line).mid(QByteArray(line).indexOf('=') + 1).trimmed();
+        QTest::addRow(".glslp line '%s'", line)
+            << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("4.0") + line + "\n")} << kShaders << kOut
+            << kOut << Launch::Plain << 1 << wiggleValue(written, noNumber) << 9 << Header::Previous
+            << Substitutions{};
+    }
+    for (const char *value : {"10.5", "-1", "1e30"}) {
+        QTest::addRow(".glslp value \"%s\" outside the range", value)
+            << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp(value))} << kShaders << kOut << kOut
+            << Launch::Plain << 1
+            << wiggleValue("\"" + QByteArray(value) + "\"", "the value lies outside its range 0 to 10") << 9
+            << Header::Previous << Substitutions{};
     }
     QTest::newRow(".glslp value \" 5.5 \" is taken")
         << Edits{edit(Edit::Write, QStringLiteral("shaders/rewind.glslp"), rewindGlslp(" 5.5 "))}
         << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
         << Substitutions{{tunedWiggle, "{ \"wiggle\", \"Wiggle\", 5.5f, 3.0f,"}};
+    QTest::newRow(".glslp range ends are taken")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("0") + "wiggle = \"10\"\nwiggle = \"10.0\"\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
+        << Substitutions{{tunedWiggle, "{ \"wiggle\", \"Wiggle\", 10.0f, 3.0f,"}};
+    // Keys that are not the preset's parameter ids stay ignored, and so does
+    // an id written in another case.
+    QTest::newRow(".glslp keys that are no parameter id")
+        << Edits{edit(Edit::Write, rewindGlslpPath,
+                      rewindGlslp("4.0") + "shader0 = shaders/x.slang\nscale0 = '2,5'\nWiggle = \"99\"\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
 
     // Line ends and byte-order marks. The marked lines are the first of their
     // file, so a mark read as text would hide them.
@@ -645,6 +804,10 @@ void BadInputTest::run()
     QFETCH(Header, header);
     QFETCH(Substitutions, goldenChanges);
 
+#ifdef PASSBAKE_SANITIZED
+    if (launch == Launch::MemoryLimit)
+        QSKIP("the sanitizers reserve more address space than the limit leaves");
+#endif
     QTemporaryDir work;
     QVERIFY(work.isValid());
     const QDir workDir(work.path());
@@ -794,6 +957,24 @@ void BadInputTest::outputs_data()
         << Edits{} << base + QStringList{QStringLiteral("--graph-dir"), shaders} << QByteArray() << noFaults << 0
         << QByteArray() << 9 << picturesInShaders;
 
+    // A path whose absence decided the run is no output either: the next
+    // run would read what this one wrote there.
+    QTest::newRow("--out names the .glslp of a retired preset")
+        << Edits{} << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), shaders + QStringLiteral("/crt-pvm.glslp")}
+        << QByteArray() << noFaults << 1
+        << sameFile("--out '@WORK@/shaders/crt-pvm.glslp'", "the input '@WORK@/shaders/crt-pvm.glslp'") << 9 << none;
+    QTest::newRow("--depfile names the .slang a fragment-only component lacks")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), shaders + QStringLiteral("/vulkan/components/gc-player-signal.slang")}
+        << QByteArray() << noFaults << 1
+        << sameFile("--depfile '@WORK@/shaders/vulkan/components/gc-player-signal.slang'",
+                    "the input '@WORK@/shaders/vulkan/components/gc-player-signal.slang'")
+        << 9 << none;
+    QTest::newRow("a picture names the .glslp of a retired preset through a link")
+        << Edits{edit(Edit::MakeDirectory, QStringLiteral("g")),
+                 edit(Edit::SymLink, QStringLiteral("g/crt-bw.dot"), "../shaders/crt-bw.glslp")}
+        << base + QStringList{QStringLiteral("--graph-dir"), QStringLiteral("@WORK@/g")} << QByteArray() << noFaults << 1
+        << sameFile("the picture '@WORK@/g/crt-bw.dot'", "the input '@WORK@/shaders/crt-bw.glslp'") << 9 << none;
+
     // Paths that cannot be represented.
     QTest::newRow("--out that is no valid UTF-8")
         << Edits{} << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out")}
@@ -816,6 +997,20 @@ void BadInputTest::outputs_data()
         << QByteArray() << noFaults << 1
         << QByteArray("passbake: the depfile cannot name '@WORK@/line\\nfeed/vulkan/components/gc-player-signal.frag': "
                       "a line feed has no spelling there\n")
+        << 9 << none;
+
+    QTest::newRow("depfile target with a tab")
+        << Edits{}
+        << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d"), QStringLiteral("--depfile-target"), QStringLiteral("a\tb")}
+        << QByteArray() << noFaults << 1
+        << QByteArray("passbake: the depfile cannot name 'a\\tb': a tab has no spelling there\n") << 9 << none;
+    QTest::newRow("depfile input with a carriage return")
+        << Edits{edit(Edit::SymLink, QStringLiteral("carriage\rreturn"), "shaders")}
+        << QStringList{QStringLiteral("--shaders-dir"), QStringLiteral("@WORK@/carriage\rreturn"), QStringLiteral("--out"), out,
+                       QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d")}
+        << QByteArray() << noFaults << 1
+        << QByteArray("passbake: the depfile cannot name '@WORK@/carriage\\rreturn/vulkan/components/gc-player-signal.frag': "
+                      "a carriage return has no spelling there\n")
         << 9 << none;
 
     // Faults injected into the system calls.

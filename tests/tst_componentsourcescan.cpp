@@ -33,7 +33,7 @@ private:
     {
         QStringList lines;
         CommentStripper stripper;
-        forEachSourceLine(testsupport::disk(), path, [&](QStringView line) {
+        forEachSourceLine(testsupport::disk(), path, [&](QStringView line, const InvalidBytes &) {
             const QStringView code = stripper.code(line);
             if (!code.isEmpty())
                 lines.append(code.toString());
@@ -68,6 +68,8 @@ private slots:
     void commentStripping();
     void directives_data();
     void directives();
+    void firstNul_data();
+    void firstNul();
     void slotIndices_data();
     void slotIndices();
     void slotReadPlaces_data();
@@ -191,36 +193,46 @@ void TestComponentSourceScan::directives_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("params");
+    QTest::addColumn<QString>("malformed"); // "line:column keyword" of the first malformed directive
 
     QTest::newRow("plain directives")
         << QByteArray("//! input Source_A\n//! param crt_gamma\nfloat4 main() {}\n")
-        << QStringList{QStringLiteral("Source_A")} << QStringList{QStringLiteral("crt_gamma")};
+        << QStringList{QStringLiteral("Source_A")} << QStringList{QStringLiteral("crt_gamma")} << "";
     QTest::newRow("indentation, no space after marker, trailing space")
         << QByteArray("  //!input A1\n\t//!param p2  \n")
-        << QStringList{QStringLiteral("A1")} << QStringList{QStringLiteral("p2")};
+        << QStringList{QStringLiteral("A1")} << QStringList{QStringLiteral("p2")} << "";
     QTest::newRow("inside a block comment")
         << QByteArray("/*\n//! input Hidden\n//! param hp\n*/\n")
-        << QStringList{QStringLiteral("Hidden")} << QStringList{QStringLiteral("hp")};
+        << QStringList{QStringLiteral("Hidden")} << QStringList{QStringLiteral("hp")} << "";
+    // A line that starts as a directive either is one or cannot be read.
     QTest::newRow("trailing comment or second word")
         << QByteArray("//! input A // note\n//! input A B\n//! param p // note\n//! param p q\n")
-        << QStringList() << QStringList();
-    QTest::newRow("keyword not in lower case")
-        << QByteArray("//! INPUT A\n//! Input A\n//! PARAM p\n//! Param p\n")
-        << QStringList() << QStringList();
-    QTest::newRow("no white space before the name or no name")
-        << QByteArray("//! inputA\n//! paramp\n//! input\n//! param   \n")
-        << QStringList() << QStringList();
-    QTest::newRow("not the directive marker or code before it")
-        << QByteArray("// input A\n//!! input A\n/ /! param p\nx; //! param p\n")
-        << QStringList() << QStringList();
+        << QStringList() << QStringList() << "1:1 input";
+    QTest::newRow("a list, a semicolon, a colon")
+        << QByteArray("//! param ok\n  //! param a, b\n//! input x;\n//! input: y\n")
+        << QStringList() << QStringList{QStringLiteral("ok")} << "2:3 param";
+    QTest::newRow("keyword and no name")
+        << QByteArray("//! input A\n//! param   \n//! input\n")
+        << QStringList{QStringLiteral("A")} << QStringList() << "2:1 param";
+    QTest::newRow("a control character where white space belongs")
+        << QByteArray("//! input\x01" "A\n") << QStringList() << QStringList() << "1:1 input";
     QTest::newRow("name with a non-ASCII letter")
         << QByteArray("//! input caf\xC3\xA9\n//! param \xC3\xA9t\xC3\xA9\n")
-        << QStringList() << QStringList();
+        << QStringList() << QStringList() << "1:1 input";
+    QTest::newRow("keyword not in lower case is no directive")
+        << QByteArray("//! INPUT A\n//! Input A\n//! PARAM p\n//! Param p\n")
+        << QStringList() << QStringList() << "";
+    QTest::newRow("a longer keyword is no directive")
+        << QByteArray("//! inputA\n//! paramp\n//! inputs A\n//! param_x p\n")
+        << QStringList() << QStringList() << "";
+    QTest::newRow("not the directive marker or code before it")
+        << QByteArray("// input A\n//!! input A\n/ /! param p\nx; //! param p\n\x01//! param p\n")
+        << QStringList() << QStringList() << "";
     QTest::newRow("repeats listed once in first occurrence order")
         << QByteArray("//! param b\n//! input Y\n//! param a\n//! input X\n//! param b\n"
                       "//! param c\n//! input Y\n//! param a\n//! param B\n")
         << QStringList{QStringLiteral("Y"), QStringLiteral("X")}
-        << QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("B")};
+        << QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("B")} << "";
 }
 
 void TestComponentSourceScan::directives()
@@ -228,48 +240,109 @@ void TestComponentSourceScan::directives()
     QFETCH(QByteArray, content);
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, params);
+    QFETCH(QString, malformed);
     ComponentSourceFacts facts;
     QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
     QCOMPARE(facts.aliasInputs, inputs);
     QCOMPARE(facts.parameterIds, params);
+    const MalformedDirective &found = facts.malformedDirective;
+    QCOMPARE(found.isEmpty() ? QString()
+                             : QStringLiteral("%1:%2 %3").arg(found.where.line).arg(found.where.column).arg(found.keyword),
+             malformed);
+}
+
+// A NUL makes the file no text; where the first one stands.
+void TestComponentSourceScan::firstNul_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("none") << QByteArray("//! param a\nfloat x;\n") << 0 << 0;
+    QTest::newRow("in a comment after a two-byte character")
+        << QByteArray("float x;\n// \xc3\xa4 \x00\x00\n\x00\n", 18) << 2 << 7;
+    QTest::newRow("UTF-16 without a byte-order mark")
+        << QByteArray("/\x00/\x00!\x00 \x00p\x00", 10) << 1 << 2;
+    QTest::newRow("UTF-16 with its byte-order mark is text")
+        << QByteArray("\xff\xfe/\x00/\x00!\x00", 8) << 0 << 0;
+}
+
+void TestComponentSourceScan::firstNul()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    ComponentSourceFacts facts;
+    QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
+    QCOMPARE(facts.firstNul.line, line);
+    QCOMPARE(facts.firstNul.column, column);
 }
 
 void TestComponentSourceScan::slotIndices_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QList<int>>("expected");
+    QTest::addColumn<QString>("unfit"); // "literal line:column" of the first index that fits no int
 
     QTest::newRow("white space around the dot and in the brackets")
-        << QByteArray("float x = pc . params [ 3 ];\nfloat y = pc.params[\t4\t];\n") << QList<int>{3, 4};
-    QTest::newRow("leading zeros") << QByteArray("float x = pc.params[007];\n") << QList<int>{7};
-    QTest::newRow("index overflowing int reads as 0")
-        << QByteArray("float x = pc.params[99999999999];\n") << QList<int>{0};
-    QTest::newRow("index that is no decimal literal")
-        << QByteArray("float x = pc.params[i] + pc.params[i + 1] + pc.params[-1] + pc.params[1.5];\n")
-        << QList<int>();
+        << QByteArray("float x = pc . params [ 3 ];\nfloat y = pc.params[\t4\t];\n") << QList<int>{3, 4} << "";
+    // The integer literals of the shader language.
+    QTest::newRow("octal") << QByteArray("float x = pc.params[007] + pc.params[010] + pc.params[0];\n")
+                           << QList<int>{0, 7, 8} << "";
+    QTest::newRow("hexadecimal")
+        << QByteArray("x = pc.params[0x9] + pc.params[0XA] + pc.params[0x0b] + pc.params[0x7fffffff];\n")
+        << QList<int>{9, 10, 11, 2147483647} << "";
+    QTest::newRow("unsigned and long suffixes")
+        << QByteArray("x = pc.params[1u] + pc.params[2U] + pc.params[3l] + pc.params[4UL] + pc.params[5lu]"
+                      " + pc.params[6ull] + pc.params[7LLU] + pc.params[0x8u] + pc.params[011L];\n")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << "";
+    QTest::newRow("largest int") << QByteArray("x = pc.params[2147483647];\n") << QList<int>{2147483647} << "";
+    // Such a read lies beyond every pass's slots, and is never slot 0.
+    QTest::newRow("index overflowing int")
+        << QByteArray("x = pc.params[1];\ny = pc.params[2147483648] + pc.params[4294967305];\n") << QList<int>{1}
+        << "2147483648 2:5";
+    QTest::newRow("index of 31 digits")
+        << QByteArray("x = pc.params[1000000000000000000000000000000];\n") << QList<int>()
+        << "1000000000000000000000000000000 1:5";
+    QTest::newRow("hexadecimal overflowing int") << QByteArray("x = pc.params[0x80000000];\n") << QList<int>()
+                                                 << "0x80000000 1:5";
+    QTest::newRow("octal digit 8") << QByteArray("x = pc.params[08];\n") << QList<int>() << "08 1:5";
+    QTest::newRow("suffix twice") << QByteArray("x = pc.params[ 9uu ];\n") << QList<int>() << "9uu 1:5";
+    QTest::newRow("long and long again") << QByteArray("x = pc.params[9lL];\n") << QList<int>() << "9lL 1:5";
+    QTest::newRow("index that is no literal")
+        << QByteArray("float x = pc.params[i] + pc.params[i + 1] + pc.params[-1] + pc.params[1.5] + pc.params[0x];\n")
+        << QList<int>() << "";
     QTest::newRow("reads in comments do not count")
         << QByteArray("// pc.params[1]\n/* pc.params[2]\npc.params[3] */\nfloat a = 0.0; // pc.params[5]\n")
-        << QList<int>();
+        << QList<int>() << "";
     QTest::newRow("several reads on a line, one index twice")
         << QByteArray("float x = pc.params[2] * pc.params[0] + pc.params[2];\nfloat y = pc.params[0];\n")
-        << QList<int>{0, 2};
+        << QList<int>{0, 2} << "";
     QTest::newRow("reads that fail before one that counts")
-        << QByteArray("x = pc.params[i] + pcpc.params[1] + pc.params [ 3 ] + pc.params[;\n") << QList<int>{3};
+        << QByteArray("x = pc.params[i] + pcpc.params[1] + pc.params [ 3 ] + pc.params[;\n") << QList<int>{3} << "";
     QTest::newRow("other objects and members")
         << QByteArray("xpc.params[1]; pc_params[2]; pc.paramsX[3]; pc.Params[4]; PC.params[5];\n")
-        << QList<int>();
+        << QList<int>() << "";
     QTest::newRow("joined across empty block comments")
-        << QByteArray("float x = pc/**/.params[/* slot */6];\n") << QList<int>{6};
-    QTest::newRow("split over two lines") << QByteArray("float x = pc.params\n[8];\n") << QList<int>();
+        << QByteArray("float x = pc/**/.params[/* slot */6];\n") << QList<int>{6} << "";
+    QTest::newRow("split over two lines") << QByteArray("float x = pc.params\n[8];\n") << QList<int>() << "";
 }
 
 void TestComponentSourceScan::slotIndices()
 {
     QFETCH(QByteArray, content);
     QFETCH(QList<int>, expected);
+    QFETCH(QString, unfit);
     ComponentSourceFacts facts;
     QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
     QCOMPARE(sorted(facts.slotIndices), expected);
+    QCOMPARE(facts.unfitSlotLiteral.isEmpty()
+                 ? QString()
+                 : QStringLiteral("%1 %2:%3")
+                       .arg(facts.unfitSlotLiteral)
+                       .arg(facts.unfitSlotRead.line)
+                       .arg(facts.unfitSlotRead.column),
+             unfit);
 }
 
 // Columns count the UTF-8 bytes of the line before the read's "pc", comments included.
@@ -435,6 +508,8 @@ void TestComponentSourceScan::unreadable()
     facts.slotIndices = {1};
     facts.usesFrameCount = facts.readsHdrOutputActive = true;
     facts.firstSlotReads.insert(1, {1, 1});
+    facts.unfitSlotLiteral = QStringLiteral("08");
+    facts.firstNul = facts.malformedDirective.where = SourcePosition{1, 1};
     QCOMPARE(scanComponentSource(testsupport::disk(), path, facts), readToTheEnd);
     QCOMPARE(facts.aliasInputs, QStringList());
     QCOMPARE(facts.parameterIds, QStringList());
@@ -442,6 +517,9 @@ void TestComponentSourceScan::unreadable()
     QVERIFY(!facts.usesFrameCount);
     QVERIFY(!facts.readsHdrOutputActive);
     QVERIFY(facts.firstSlotReads.isEmpty());
+    QVERIFY(facts.unfitSlotLiteral.isEmpty());
+    QCOMPARE(facts.firstNul.line, 0);
+    QVERIFY(facts.malformedDirective.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestComponentSourceScan)

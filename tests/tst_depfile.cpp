@@ -4,12 +4,18 @@
 #include "Driver.h"
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using testsupport::readFile;
 using testsupport::runPassbake;
@@ -48,6 +54,8 @@ class DepfileTest : public QObject {
 private slots:
     void escape_data();
     void escape();
+    void canSpell_data();
+    void canSpell();
     void textListsEachInputOnItsOwnLine();
     void textWithoutInputs();
 
@@ -59,6 +67,9 @@ private slots:
     void failedRunWritesNeitherFile();
     void unwritableDepfileFailsTheRun();
     void depfileTargetNamesTheGivenPath();
+
+    void readBackByMakeAndNinja_data();
+    void readBackByMakeAndNinja();
 };
 
 void DepfileTest::escape_data()
@@ -76,7 +87,7 @@ void DepfileTest::escape_data()
     QTest::newRow("backslash before space") << "a\\ b" << "a\\\\\\ b";
     QTest::newRow("two backslashes before hash") << "a\\\\#b" << "a\\\\\\\\\\#b";
     QTest::newRow("trailing backslash") << "dir\\" << "dir\\\\";
-    QTest::newRow("colon and percent pass") << "C:/x%y.slang" << "C:/x%y.slang";
+    QTest::newRow("colon behind a backslash, percent as it is") << "C:/x%y.slang" << "C\\:/x%y.slang";
     QTest::newRow("non-ASCII passes") << QString::fromUtf16(u"sch\u00e4der/a.slang")
                                       << QString::fromUtf16(u"sch\u00e4der/a.slang");
 }
@@ -86,6 +97,47 @@ void DepfileTest::escape()
     QFETCH(QString, path);
     QFETCH(QString, escaped);
     QCOMPARE(passbake::depfileEscape(path), escaped);
+}
+
+// Paths GNU Make or Ninja would read back as another path, or as several.
+void DepfileTest::canSpell_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("isTarget");
+    QTest::addColumn<QString>("problem");
+
+    const QString both = QStringLiteral(" has no spelling there that GNU Make and Ninja both read");
+    QTest::newRow("plain") << "shaders/a.slang" << false << "";
+    QTest::newRow("space, dollar, hash, colon, percent, backslash inside")
+        << "a b$c#d:e%f\\g\\ h/\u00fc" << false << "";
+    QTest::newRow("line feed") << "a\nb" << false << "a line feed has no spelling there";
+    QTest::newRow("tab") << "a\tb" << false << "a tab has no spelling there";
+    QTest::newRow("carriage return") << "a\rb" << false << "a carriage return has no spelling there";
+    QTest::newRow("other control character") << "a\x01" "b" << false << "a control character has no spelling there";
+    QTest::newRow("delete") << "a\x7f" << false << "a control character has no spelling there";
+    for (const char c : QByteArray("\"&'*;<=>?^`|")) {
+        QTest::addRow("'%c'", c) << QStringLiteral("a%1b").arg(QLatin1Char(c)) << false
+                                 << QStringLiteral("'%1'").arg(QLatin1Char(c)) + both;
+    }
+    QTest::newRow("percent in the target") << "st%amp" << true << "'%' in the target" + both;
+    QTest::newRow("backslash before hash") << "a\\#b" << false << "a backslash before '#'" + both;
+    QTest::newRow("backslash before dollar") << "a\\$b" << false << "a backslash before '$'" + both;
+    QTest::newRow("backslash before colon") << "a\\:b" << false << "a backslash before ':'" + both;
+    QTest::newRow("backslash at the end") << "dir\\" << false << "a backslash at its end" + both;
+    QTest::newRow("space at the end") << "dir " << false << "a space at its end" + both;
+    QTest::newRow("colon at the end") << "dir:" << true << "':' at its end" + both;
+}
+
+void DepfileTest::canSpell()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, isTarget);
+    QFETCH(QString, problem);
+    QString found;
+    QCOMPARE(passbake::depfileCanSpell(path, isTarget ? passbake::DepfileRole::Target : passbake::DepfileRole::Input,
+                                       found),
+             problem.isEmpty());
+    QCOMPARE(found, problem);
 }
 
 void DepfileTest::textListsEachInputOnItsOwnLine()
@@ -243,6 +295,153 @@ void DepfileTest::depfileTargetNamesTheGivenPath()
     const QByteArray depfile = readFile(depPath);
     QVERIFY2(depfile.startsWith("stamp\\ dir/manifest.stamp: \\\n  "), depfile.left(80).constData());
     QCOMPARE(readFile(outPath), readFile(QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/golden/RenderGraphManifest.h")));
+}
+
+namespace {
+
+// Sets the modification time of a file or directory, seconds after the epoch.
+bool setModificationTime(const QString &path, qint64 seconds)
+{
+    const timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
+    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// The tool's path, or empty; under CI a missing tool fails the test instead.
+QString buildTool(const char *name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+struct ToolRun {
+    int status = -1;
+    QByteArray output;
+};
+
+ToolRun runIn(const QString &dir, const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    ToolRun run;
+    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit)
+        run.status = process.exitCode();
+    run.output = process.readAll();
+    return run;
+}
+
+// What GNU Make and Ninja make of the depfile: whether each thinks the stamp
+// it names as its target is out of date.
+struct Verdict {
+    bool makeOutOfDate;
+    bool ninjaOutOfDate;
+};
+
+Verdict verdictIn(const QString &dir, const QString &make, const QString &ninja)
+{
+    // make -q: 0 when the target is up to date, 1 when it is not.
+    const ToolRun makeRun = runIn(dir, make, {QStringLiteral("-q")});
+    const ToolRun ninjaRun = runIn(dir, ninja, {QStringLiteral("-n")});
+    return Verdict{makeRun.status != 0, !ninjaRun.output.contains("no work to do")};
+}
+
+constexpr qint64 kLongAgo = 946684800; // 2000-01-01
+
+} // namespace
+
+// A shader tree whose directory name holds the row's character: the depfile
+// written for it is read back by the real GNU Make and Ninja, and touching
+// any listed input, directories included, makes both rebuild, while touching
+// a file the run does not read makes neither. A path one of them would
+// misread is refused instead.
+void DepfileTest::readBackByMakeAndNinja_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("refusal"); // the message, @DIR@ for the tree; empty when the run writes the depfile
+    QTest::addColumn<bool>("everyPath"); // every path of the tree touched in turn, or a few of each kind
+
+    for (const char *name : {"sh ders", "sh$ders", "sh#ders", "sh\\ders", "sh\\ ders", "sh:ders", "sh%ders",
+                             "sh\xc3\xbc\xe2\x82\xac"})
+        QTest::newRow(name) << QString::fromUtf8(name) << QString() << false;
+    QTest::newRow("every character at once") << QString::fromUtf8("s h$$#%:\\x\\ \xc3\xbc") << QString() << true;
+    const QString first = QStringLiteral("passbake: the depfile cannot name '@DIR@/vulkan/components/gc-player-signal.frag': ");
+    const QString last = QStringLiteral("passbake: the depfile cannot name '@DIR@': ");
+    const QString both = QStringLiteral(" has no spelling there that GNU Make and Ninja both read\n");
+    QTest::newRow("tab") << "sh\tders" << first + "a tab has no spelling there\n" << false;
+    QTest::newRow("carriage return") << "sh\rders" << first + "a carriage return has no spelling there\n" << false;
+    QTest::newRow("equals sign") << "sh=ders" << first + "'='" + both << false;
+    QTest::newRow("semicolon") << "sh;ders" << first + "';'" + both << false;
+    QTest::newRow("single quote") << "sh'ders" << first + "'''" + both << false;
+    QTest::newRow("backslash before hash") << "sh\\#ders" << first + "a backslash before '#'" + both << false;
+    QTest::newRow("backslash at the end") << "sh\\" << last + "a backslash at its end" + both << false;
+    QTest::newRow("space at the end") << "sh " << last + "a space at its end" + both << false;
+    QTest::newRow("colon at the end") << "sh:" << last + "':' at its end" + both << false;
+}
+
+void DepfileTest::readBackByMakeAndNinja()
+{
+    QFETCH(QString, directory);
+    QFETCH(QString, refusal);
+    QFETCH(bool, everyPath);
+    const QString make = buildTool("make");
+    const QString ninja = buildTool("ninja");
+    if (make.isEmpty() || ninja.isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL("GNU Make and Ninja are needed: scripts/test.sh installs them");
+        QSKIP("GNU Make or Ninja is not installed");
+    }
+
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString tree = QDir(work.path()).filePath(directory);
+    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), tree));
+    const testsupport::RunResult result = runPassbake(
+        {QStringLiteral("--shaders-dir"), tree, QStringLiteral("--out"), work.filePath(QStringLiteral("M.h")),
+         QStringLiteral("--depfile"), work.filePath(QStringLiteral("M.d")), QStringLiteral("--depfile-target"),
+         QStringLiteral("stamp")});
+    QVERIFY(result.finished);
+    if (!refusal.isEmpty()) {
+        const QString escaped = passbake::withControlCharactersEscaped(tree);
+        QCOMPARE(QString::fromLocal8Bit(result.standardError), QString(refusal).replace(QStringLiteral("@DIR@"), escaped));
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("M.d"))));
+        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("M.h"))));
+        return;
+    }
+    QCOMPARE(result.standardError, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+
+    QVERIFY(testsupport::writeFile(work.filePath(QStringLiteral("Makefile")), "stamp:\n\ttouch stamp\n-include M.d\n"));
+    QVERIFY(testsupport::writeFile(work.filePath(QStringLiteral("build.ninja")),
+                                   "rule bake\n  command = touch stamp\n  depfile = M.d\nbuild stamp: bake\n"));
+    QStringList everything{tree};
+    QDirIterator it(tree, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        everything.append(it.next());
+    for (const QString &path : everything)
+        QVERIFY2(setModificationTime(path, kLongAgo), qPrintable(path));
+    QCOMPARE(runIn(work.path(), make, {}).status, 0);
+    QCOMPARE(runIn(work.path(), ninja, {}).status, 0);
+    const Verdict clean = verdictIn(work.path(), make, ninja);
+    QVERIFY(!clean.makeOutOfDate);
+    QVERIFY(!clean.ninjaOutOfDate);
+
+    const QStringList inputs = runInputs(tree);
+    QVERIFY(inputs.size() > 2);
+    // A few of each kind: the first input, the two directories and a file
+    // the run does not read.
+    const QStringList touched = everyPath ? everything
+                                          : QStringList{inputs.first(), inputs.at(inputs.size() - 2), inputs.last(),
+                                                        QDir(tree).filePath(QStringLiteral("README.md"))};
+    const qint64 later = QDateTime::currentSecsSinceEpoch() + 3600;
+    for (const QString &path : touched) {
+        QVERIFY(setModificationTime(path, later));
+        const Verdict touched = verdictIn(work.path(), make, ninja);
+        QVERIFY(setModificationTime(path, kLongAgo));
+        const bool listed = inputs.contains(path);
+        QVERIFY2(touched.makeOutOfDate == listed, qPrintable(QStringLiteral("make, ") + path));
+        QVERIFY2(touched.ninjaOutOfDate == listed, qPrintable(QStringLiteral("ninja, ") + path));
+    }
 }
 
 QTEST_GUILESS_MAIN(DepfileTest)

@@ -2,6 +2,7 @@
 // error: text" with notes after it, for every failing preset of a run, and
 // the same failures read back by a real client, Vim's quickfix list. Each row
 // breaks a copy of the sample tree and lists the entries the run must report.
+#include "Diagnostic.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -131,11 +132,39 @@ class DiagnosticsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void controlCharactersEscaped_data();
+    void controlCharactersEscaped();
     void formatOption_data();
     void formatOption();
     void failures_data();
     void failures();
 };
+
+// Both forms keep a failure on one line whatever its path holds.
+void DiagnosticsTest::controlCharactersEscaped_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("gcc");
+
+    QTest::newRow("none") << "a b/\u00fc.slang" << "passbake: cannot read a b/\u00fc.slang"
+                          << "a b/\u00fc.slang:3:4: error: cannot read a b/\u00fc.slang";
+    QTest::newRow("line feed, tab, carriage return")
+        << "a\nb\tc\rd" << "passbake: cannot read a\\nb\\tc\\rd" << "a\\nb\\tc\\rd:3:4: error: cannot read a\\nb\\tc\\rd";
+    QTest::newRow("other control characters in hexadecimal")
+        << QString::fromUtf16(u"\u0001\u001b\u007f\u0085") << "passbake: cannot read \\x01\\x1b\\x7f\\x85"
+        << "\\x01\\x1b\\x7f\\x85:3:4: error: cannot read \\x01\\x1b\\x7f\\x85";
+}
+
+void DiagnosticsTest::controlCharactersEscaped()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, plain);
+    QFETCH(QString, gcc);
+    const passbake::Diagnostic failure = passbake::diagnostic(QStringLiteral("cannot read ") + file, file, {3, 4});
+    QCOMPARE(passbake::plainForm(failure), plain);
+    QCOMPARE(passbake::compilerForm(failure), QStringList{gcc});
+}
 
 void DiagnosticsTest::formatOption_data()
 {
@@ -220,6 +249,10 @@ void DiagnosticsTest::failures_data()
         << Changes{{QStringLiteral("vulkan/components/rewind.slang"), Change::Append,
                     "float \xc3\xa9 = pc.params[7]; // \xe2\x82\xac\n"}}
         << Entries{error(rewind, 42, 12, beyond)} << 0;
+    QTest::newRow("columns count an invalid byte as one, a written U+FFFD as three")
+        << Changes{{QStringLiteral("vulkan/components/rewind.slang"), Change::Append,
+                    "float \xff\xfe\xef\xbf\xbd = pc.params[7];\n"}}
+        << Entries{error(rewind, 42, 15, beyond)} << 0;
     QTest::newRow("a read after a block comment on its line")
         << Changes{{QStringLiteral("vulkan/components/rewind.slang"), Change::Append,
                     "float x = /* c */ pc.params[7];\n"}}
@@ -243,6 +276,46 @@ void DiagnosticsTest::failures_data()
                          QStringLiteral("preset 'rewind' ownParams union {lineNoise;noiseAmount;smear;tapeSpeed;wiggle} "
                                         "does not match its .glslp parameters= list {}")),
                    note(rewindGlslp, 1, 1, QStringLiteral("only in the passes: lineNoise, noiseAmount, smear, tapeSpeed, wiggle"))}
+        << 0;
+
+    QTest::newRow("a line that starts as a directive but is none, at its //!")
+        << Changes{{QStringLiteral("vulkan/components/scalefx-pass1.slang"), Change::Append,
+                    "  //! input scalefx_metric // metric texture\n"}}
+        << Entries{error(scalefx, 44, 3,
+                         QStringLiteral("preset 'no-pixels' pass 2 ('scalefx-pass1') cannot read line 44 of its source "
+                                        "@SHADERS@/vulkan/components/scalefx-pass1.slang: it starts as a //! input "
+                                        "directive but is not '//! input NAME'")),
+                   note(scalefx, 44, 3,
+                        QStringLiteral("a directive is the whole line: '//! input', a name of letters, digits and "
+                                       "'_', and nothing after it"))}
+        << 0;
+    QTest::newRow("a NUL byte, at the first one")
+        << Changes{{QStringLiteral("vulkan/components/rewind.slang"), Change::Replace, QByteArray("float x;\n//\x00\n", 13)}}
+        << Entries{error(rewind, 2, 3,
+                         QStringLiteral("preset 'rewind' pass 0 ('rewind') cannot read its source "
+                                        "@SHADERS@/vulkan/components/rewind.slang: line 2 holds a NUL byte, so the "
+                                        "file is no text"))}
+        << 0;
+    QTest::newRow("a hexadecimal slot index, at its read")
+        << Changes{{QStringLiteral("vulkan/components/rewind.slang"), Change::Append, "float x = pc.params[0x7];\n"}}
+        << Entries{error(rewind, 42, 11, beyond)} << 0;
+    QTest::newRow("a slot index that fits no int, at its read")
+        << Changes{{QStringLiteral("vulkan/components/rewind.slang"), Change::Append, "float x = pc.params[4294967303];\n"}}
+        << Entries{error(rewind, 42, 11, QString(beyond).replace(QStringLiteral("[7]"), QStringLiteral("[4294967303]")))}
+        << 0;
+    const QByteArray parametersLine = "parameters = \"wiggle;smear;noiseAmount;lineNoise;tapeSpeed\"\n";
+    QTest::newRow("a tuned value that is no number, at the value")
+        << Changes{{QStringLiteral("rewind.glslp"), Change::Replace, parametersLine + "wiggle = \"4,5\"\n"}}
+        << Entries{error(rewindGlslp, 2, 10,
+                         QStringLiteral("preset 'rewind' sets wiggle to \"4,5\" in its .glslp source "
+                                        "@SHADERS@/rewind.glslp: the value is no finite number in double quotes"))}
+        << 0;
+    QTest::newRow("a tuned value outside its range, at the value")
+        << Changes{{QStringLiteral("rewind.glslp"), Change::Replace,
+                    parametersLine + "smear = \"0.5\"\n smear=\"1.5\" # too much\n"}}
+        << Entries{error(rewindGlslp, 3, 8,
+                         QStringLiteral("preset 'rewind' sets smear to \"1.5\" in its .glslp source "
+                                        "@SHADERS@/rewind.glslp: the value lies outside its range 0 to 1"))}
         << 0;
 
     QTest::newRow("a missing source, at the file")

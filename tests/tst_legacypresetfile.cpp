@@ -51,6 +51,10 @@ private slots:
     void parameterList();
     void valueOverrides_data();
     void valueOverrides();
+    void valueLines_data();
+    void valueLines();
+    void firstNul_data();
+    void firstNul();
     void unreadable_data();
     void unreadable();
 };
@@ -192,6 +196,85 @@ void TestLegacyPresetFile::valueOverrides()
     QCOMPARE(actual, expected);
 }
 
+// What "line:column written" a value line of the key gives; empty for none.
+static QString placeAndText(const ValueLine &line)
+{
+    if (line.where.line == 0)
+        return QString();
+    return QStringLiteral("%1:%2 %3").arg(line.where.line).arg(line.where.column).arg(line.written);
+}
+
+// Every "key = value" line of a key counts, quoted or not: the first whose
+// value is no finite float in double quotes, and the lowest and highest of
+// those that are.
+void TestLegacyPresetFile::valueLines_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("firstUnreadable");
+    QTest::addColumn<QString>("lowest");
+    QTest::addColumn<QString>("highest");
+
+    QTest::newRow("one number") << QByteArray("a = \"0.5\"\n") << "a" << "" << "1:5 \"0.5\"" << "1:5 \"0.5\"";
+    QTest::newRow("lowest and highest of three")
+        << QByteArray("a = \"2\"\n  a=\"-1\" # low\na = \" 7 \"\n") << "a" << "" << "2:5 \"-1\"" << "3:5 \" 7 \"";
+    QTest::newRow("unquoted number") << QByteArray("a = 4\n") << "a" << "1:5 4" << "" << "";
+    QTest::newRow("single quotes") << QByteArray("a = '4'\n") << "a" << "1:5 '4'" << "" << "";
+    QTest::newRow("no closing quote") << QByteArray("a = \"4 \n") << "a" << "1:5 \"4" << "" << "";
+    QTest::newRow("decimal comma") << QByteArray("a = \"4,5\"\n") << "a" << "1:5 \"4,5\"" << "" << "";
+    QTest::newRow("float suffix") << QByteArray("a = \"5.0f\"\n") << "a" << "1:5 \"5.0f\"" << "" << "";
+    QTest::newRow("hexadecimal") << QByteArray("a = \"0x10\"\n") << "a" << "1:5 \"0x10\"" << "" << "";
+    QTest::newRow("beyond float") << QByteArray("a = \"1e39\"\n") << "a" << "1:5 \"1e39\"" << "" << "";
+    QTest::newRow("not finite") << QByteArray("a = \"inf\"\na = \"nan\"\n") << "a" << "1:5 \"inf\"" << "" << "";
+    QTest::newRow("empty") << QByteArray("a=\"\"\n") << "a" << "1:3 \"\"" << "" << "";
+    QTest::newRow("first unreadable is kept beside the numbers")
+        << QByteArray("a = \"1\"\na = x\na = \"y\"\n") << "a" << "2:5 x" << "1:5 \"1\"" << "1:5 \"1\"";
+    QTest::newRow("tabs around the equals sign")
+        << QByteArray("\xc3\xa4 = \"1\"\na\t=\t\"3\"\n") << "a" << "" << "2:5 \"3\"" << "2:5 \"3\"";
+    QTest::newRow("a comment line is no value line") << QByteArray("# a = 4\n") << "a" << "" << "" << "";
+}
+
+void TestLegacyPresetFile::valueLines()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, key);
+    QFETCH(QString, firstUnreadable);
+    QFETCH(QString, lowest);
+    QFETCH(QString, highest);
+    bool readToTheEnd = false;
+    const LegacyPresetFacts facts = read(writePreset(content), readToTheEnd);
+    QVERIFY(readToTheEnd);
+    const KeyValueLines lines = facts.valueLines.value(key);
+    QCOMPARE(placeAndText(lines.firstUnreadable), firstUnreadable);
+    QCOMPARE(placeAndText(lines.lowest), lowest);
+    QCOMPARE(placeAndText(lines.highest), highest);
+    QCOMPARE(facts.valueLines.contains(key), !(firstUnreadable + lowest).isEmpty());
+}
+
+// A NUL makes the file no text; where the first one stands.
+void TestLegacyPresetFile::firstNul_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("none") << QByteArray("a = \"1\"\n") << 0 << 0;
+    QTest::newRow("in a value") << QByteArray("a = \"1\"\nb = \"2\x00\"\n\x00\n", 18) << 2 << 7;
+    QTest::newRow("UTF-16 without a byte-order mark") << QByteArray("a\x00 \x00=\x00", 6) << 1 << 2;
+}
+
+void TestLegacyPresetFile::firstNul()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    bool readToTheEnd = false;
+    const LegacyPresetFacts facts = read(writePreset(content), readToTheEnd);
+    QVERIFY(readToTheEnd);
+    QCOMPARE(facts.firstNul.line, line);
+    QCOMPARE(facts.firstNul.column, column);
+}
+
 // A file that cannot be read fails; an empty one is read to its end.
 void TestLegacyPresetFile::unreadable_data()
 {
@@ -205,10 +288,16 @@ void TestLegacyPresetFile::unreadable()
     const QString path = testsupport::unreadablePath(m_dir.path(), kind);
     QVERIFY(!path.isEmpty());
     // Facts left from an earlier read are gone.
-    LegacyPresetFacts facts{{QStringLiteral("a")}, {{QStringLiteral("a"), 1.0f}}};
+    LegacyPresetFacts facts;
+    facts.parameterList = QStringList{QStringLiteral("a")};
+    facts.valueOverrides.insert(QStringLiteral("a"), 1.0f);
+    facts.valueLines.insert(QStringLiteral("a"), KeyValueLines{});
+    facts.firstNul = SourcePosition{1, 1};
     QCOMPARE(readLegacyPresetFile(testsupport::disk(), path, facts), readToTheEnd);
     QCOMPARE(facts.parameterList, QStringList());
     QCOMPARE(describe(facts.valueOverrides), QString());
+    QVERIFY(facts.valueLines.isEmpty());
+    QCOMPARE(facts.firstNul.line, 0);
 }
 
 QTEST_APPLESS_MAIN(TestLegacyPresetFile)

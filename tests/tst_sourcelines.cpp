@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <limits>
+
 using namespace passbake;
 
 // Each row writes its exact bytes to a file in a scratch directory and reads
@@ -29,7 +31,7 @@ private:
     static QStringList readerLines(const QString &path, bool &readToTheEnd)
     {
         QStringList lines;
-        readToTheEnd = forEachSourceLine(testsupport::disk(), path, [&](QStringView line) { lines.append(line.toString()); });
+        readToTheEnd = forEachSourceLine(testsupport::disk(), path, [&](QStringView line, const InvalidBytes &) { lines.append(line.toString()); });
         return lines;
     }
 
@@ -44,6 +46,8 @@ private slots:
     void cutUnitAtTheEnd();
     void loneSurrogates_data();
     void loneSurrogates();
+    void invalidBytes_data();
+    void invalidBytes();
     void failedRead_data();
     void failedRead();
 };
@@ -278,6 +282,47 @@ void TestSourceLines::loneSurrogates()
     bool readToTheEnd = false;
     QCOMPARE(readerLines(writeSource(content), readToTheEnd), expected);
     QVERIFY(readToTheEnd);
+}
+
+// Where a U+FFFD stands for one invalid UTF-8 byte, line by line: a U+FFFD
+// written in the file is no such place, and a file in UTF-16 has none.
+void TestSourceLines::invalidBytes_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("largestRead");
+    QTest::addColumn<QStringList>("places"); // per line, the positions joined with ","
+
+    const qint64 whole = std::numeric_limits<qint64>::max();
+    QTest::newRow("none") << QByteArray("a\nb\n") << whole << QStringList{QString(), QString()};
+    QTest::newRow("invalid bytes and a written U+FFFD")
+        << QByteArray("a\xff\xef\xbf\xbd\xe2\x82(\n\xc3\nok\n") << whole
+        << QStringList{QStringLiteral("1,3,4"), QStringLiteral("0"), QString()};
+    QTest::newRow("after a byte-order mark and a four-byte character")
+        << QByteArray("\xef\xbb\xbf\xf0\x9f\x98\x80\x80x\r\n\x80") << whole
+        << QStringList{QStringLiteral("2"), QStringLiteral("0")};
+    QTest::newRow("reads of three bytes, sequences cut at every place")
+        << QByteArray("ab\xe2\x82\xac\xe2\x82x\xf0\x9f\x98\x80\xff\n\xed\xa0\x80") << qint64(3)
+        << QStringList{QStringLiteral("3,4,8"), QStringLiteral("0,1,2")};
+    QTest::newRow("a line longer than a block")
+        << QByteArray(70000, 'a') + "\xff\n\xff" << whole << QStringList{QStringLiteral("70000"), QStringLiteral("0")};
+    QTest::newRow("UTF-16 has none") << QByteArray("\xff\xfe\xfd\xff\n\x00", 6) << whole << QStringList{QString()};
+}
+
+void TestSourceLines::invalidBytes()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, largestRead);
+    QFETCH(QStringList, places);
+    MemorySourceFiles files(largestRead);
+    files.addFile(QStringLiteral("f"), content);
+    QStringList found;
+    QVERIFY(forEachSourceLine(files, QStringLiteral("f"), [&](QStringView, const InvalidBytes &invalidBytes) {
+        QStringList positions;
+        for (const qsizetype position : invalidBytes)
+            positions.append(QString::number(position));
+        found.append(positions.join(QLatin1Char(',')));
+    }));
+    QCOMPARE(found, places);
 }
 
 void TestSourceLines::failedRead_data()

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace passbake {
@@ -57,27 +58,78 @@ bool readsHdrOutputActiveAt(QStringView code, qsizetype at)
     return matchAt(kHdrToken, code, at).hasMatch();
 }
 
-// True when a read of pc.params[...] starts at at, with its index.
-bool readsParamSlotAt(QStringView code, qsizetype at, int &index)
+// True for an integer literal's suffix: an unsigned "u" and a long "l" or
+// "ll", in either order, each optional, each letter in either case but "ll"
+// in one.
+bool isIntegerSuffix(QStringView suffix)
 {
-    static const QRegularExpression kParamsIndex(QStringLiteral("\\bpc\\s*\\.\\s*params\\s*\\[\\s*(\\d+)\\s*\\]"));
-    const QRegularExpressionMatch match = matchAt(kParamsIndex, code, at);
-    if (!match.hasMatch())
+    if (suffix.startsWith(u'u') || suffix.startsWith(u'U'))
+        suffix = suffix.sliced(1);
+    else if (suffix.endsWith(u'u') || suffix.endsWith(u'U'))
+        suffix.chop(1);
+    return suffix.isEmpty() || suffix == u"l" || suffix == u"L" || suffix == u"ll" || suffix == u"LL";
+}
+
+// The value of an integer literal of the shader language: decimal, "0x"
+// hexadecimal or "0" octal digits, then its suffix. False when it is none or
+// exceeds int.
+bool slotLiteralValue(QStringView digits, QStringView suffix, int &value)
+{
+    if (!isIntegerSuffix(suffix))
         return false;
-    // toInt gives 0 for an index that overflows int, and 0 is what counts then.
-    index = match.capturedView(1).toInt();
+    int base = 10;
+    if (digits.startsWith(u"0x") || digits.startsWith(u"0X")) {
+        digits = digits.sliced(2);
+        base = 16;
+    } else if (digits.size() > 1 && digits.startsWith(u'0')) {
+        base = 8;
+    }
+    bool converted = false;
+    const qulonglong number = digits.toULongLong(&converted, base);
+    if (!converted || number > qulonglong(std::numeric_limits<int>::max()))
+        return false;
+    value = int(number);
     return true;
+}
+
+// A read of pc.params[...] with a literal index.
+struct SlotRead {
+    bool found = false;
+    bool fits = false; // the literal is one of the language and its value fits an int
+    int index = 0;
+    QStringView literal;
+};
+
+SlotRead paramSlotReadAt(QStringView code, qsizetype at)
+{
+    static const QRegularExpression kParamsIndex(
+        QStringLiteral("\\bpc\\s*\\.\\s*params\\s*\\[\\s*((0[xX][0-9A-Fa-f]+|\\d+)([uUlL]*))\\s*\\]"));
+    const QRegularExpressionMatch match = matchAt(kParamsIndex, code, at);
+    SlotRead read;
+    read.found = match.hasMatch();
+    if (read.found) {
+        read.literal = match.capturedView(1);
+        read.fits = slotLiteralValue(match.capturedView(2), match.capturedView(3), read.index);
+    }
+    return read;
 }
 
 // Adds the index of a slot read, and where it is first read; the place is
 // worked out only for an index not read before.
 template <typename PositionOf>
-void addSlotRead(int index, qsizetype at, PositionOf positionOf, ComponentSourceFacts &facts)
+void addSlotRead(const SlotRead &read, qsizetype at, PositionOf positionOf, ComponentSourceFacts &facts)
 {
-    if (facts.slotIndices.contains(index))
+    if (!read.fits) {
+        if (facts.unfitSlotLiteral.isEmpty()) {
+            facts.unfitSlotLiteral = read.literal.toString();
+            facts.unfitSlotRead = positionOf(at);
+        }
         return;
-    facts.slotIndices.insert(index);
-    facts.firstSlotReads.insert(index, positionOf(at));
+    }
+    if (facts.slotIndices.contains(read.index))
+        return;
+    facts.slotIndices.insert(read.index);
+    facts.firstSlotReads.insert(read.index, positionOf(at));
 }
 
 // Every member pattern reads "pc", white space, '.', white space and then the
@@ -98,9 +150,9 @@ void addMemberReads(QStringView code, PositionOf positionOf, ComponentSourceFact
         const QStringView reach = next < 0 ? code : code.first(next + 1);
         // Both frame members' names begin with "frame".
         const QStringView member = memberAfterPc(reach, at);
-        int index = 0;
-        if (member.startsWith(u"params") && readsParamSlotAt(reach, at, index))
-            addSlotRead(index, at, positionOf, facts);
+        SlotRead slotRead;
+        if (member.startsWith(u"params") && (slotRead = paramSlotReadAt(reach, at)).found)
+            addSlotRead(slotRead, at, positionOf, facts);
         else if (member.startsWith(u"frame"))
             facts.usesFrameCount = facts.usesFrameCount || readsFrameCountAt(reach, at);
         else if (member.startsWith(u"hdrOutputActive"))
@@ -108,49 +160,82 @@ void addMemberReads(QStringView code, PositionOf positionOf, ComponentSourceFact
     }
 }
 
-// What follows "//!" and the blanks after it on a line that starts as a
-// directive; empty on any other line.
-QStringView directiveKeywordAndName(QStringView line)
+bool isAsciiWordCharacter(QChar c)
 {
-    const QStringView rest = withoutLeadingBlanks(line);
+    const char16_t unit = c.unicode();
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9')
+        || unit == u'_';
+}
+
+// The word after a "//!" that starts the line, past the white space around
+// it; empty on any other line.
+QStringView directiveKeyword(QStringView line)
+{
+    const QStringView rest = withoutLeadingPatternSpace(line);
     if (!rest.startsWith(u"//!"))
         return {};
-    return withoutLeadingBlanks(rest.sliced(3));
+    const QStringView keyword = withoutLeadingPatternSpace(rest.sliced(3));
+    qsizetype length = 0;
+    while (length < keyword.size() && isAsciiWordCharacter(keyword[length]))
+        ++length;
+    return keyword.first(length);
 }
 
-// Adds the directive's name unless the names hold it already, and where it stands.
-void addMatchedName(const QRegularExpressionMatch &match, QStringView line, int lineNumber, QStringList &names,
-                    QList<DirectivePlace> &places)
+SourcePosition directivePosition(QStringView line, const InvalidBytes &invalidBytes, int lineNumber)
 {
-    if (!match.hasMatch() || names.contains(match.capturedView(1)))
+    return SourcePosition{lineNumber,
+                          byteColumn(line, invalidBytes, line.size() - withoutLeadingPatternSpace(line).size())};
+}
+
+// One line handed to the directive scan.
+struct DirectiveLine {
+    QStringView text;
+    const InvalidBytes &invalidBytes;
+    int number;
+};
+
+// Adds the directive's name unless the names hold it already, and where it
+// stands. A line that starts as the directive but does not match it is kept
+// as the source's malformed directive, if it is the first.
+void addMatchedName(const QRegularExpressionMatch &match, const DirectiveLine &line, QLatin1String keyword,
+                    QStringList &names, QList<DirectivePlace> &places, MalformedDirective &malformed)
+{
+    if (!match.hasMatch()) {
+        if (malformed.isEmpty())
+            malformed = MalformedDirective{directivePosition(line.text, line.invalidBytes, line.number), keyword};
+        return;
+    }
+    if (names.contains(match.capturedView(1)))
         return;
     names.append(match.captured(1));
-    const qsizetype directiveStart = line.size() - withoutLeadingBlanks(line).size();
-    places.append(DirectivePlace{SourcePosition{lineNumber, byteColumn(line, directiveStart)},
-                                 SourcePosition{lineNumber, byteColumn(line, match.capturedStart(1))}});
+    places.append(DirectivePlace{
+        directivePosition(line.text, line.invalidBytes, line.number),
+        SourcePosition{line.number, byteColumn(line.text, line.invalidBytes, match.capturedStart(1))}});
 }
 
-void addInputName(QStringView line, int lineNumber, ComponentSourceFacts &facts)
+void addInputName(const DirectiveLine &line, ComponentSourceFacts &facts)
 {
     static const QRegularExpression kInputDirective(QStringLiteral("^\\s*//!\\s*input\\s+(\\w+)\\s*$"));
-    addMatchedName(kInputDirective.match(line), line, lineNumber, facts.aliasInputs, facts.aliasInputPlaces);
+    addMatchedName(kInputDirective.match(line.text), line, QLatin1String("input"), facts.aliasInputs,
+                   facts.aliasInputPlaces, facts.malformedDirective);
 }
 
-void addParamName(QStringView line, int lineNumber, ComponentSourceFacts &facts)
+void addParamName(const DirectiveLine &line, ComponentSourceFacts &facts)
 {
     static const QRegularExpression kParamDirective(QStringLiteral("^\\s*//!\\s*param\\s+(\\w+)\\s*$"));
-    addMatchedName(kParamDirective.match(line), line, lineNumber, facts.parameterIds, facts.parameterIdPlaces);
+    addMatchedName(kParamDirective.match(line.text), line, QLatin1String("param"), facts.parameterIds,
+                   facts.parameterIdPlaces, facts.malformedDirective);
 }
 
-// A pattern runs only on a line that starts as a directive with its keyword;
-// most lines fail that already, and a directive line names one keyword.
-void addDirectiveNames(QStringView line, int lineNumber, ComponentSourceFacts &facts)
+// A pattern runs only on a line that starts with "//!" and one of the
+// keywords; most lines fail that already.
+void addDirectiveNames(const DirectiveLine &line, ComponentSourceFacts &facts)
 {
-    const QStringView keywordAndName = directiveKeywordAndName(line);
-    if (keywordAndName.startsWith(u"input"))
-        addInputName(line, lineNumber, facts);
-    else if (keywordAndName.startsWith(u"param"))
-        addParamName(line, lineNumber, facts);
+    const QStringView keyword = directiveKeyword(line.text);
+    if (keyword == u"input")
+        addInputName(line, facts);
+    else if (keyword == u"param")
+        addParamName(line, facts);
 }
 
 // Collects the runs of code of one line. Code that is one run of the line stays
@@ -297,11 +382,12 @@ ComponentSourceScanner::ComponentSourceScanner(ComponentSourceFacts &facts)
     m_facts = ComponentSourceFacts();
 }
 
-void ComponentSourceScanner::addLine(QStringView line)
+void ComponentSourceScanner::addLine(QStringView line, const InvalidBytes &invalidBytes)
 {
     ++m_lineNumber;
-    addDirectiveNames(line, m_lineNumber, m_facts);
-    ByteColumns columns(line);
+    noteFirstNul(line, invalidBytes, m_lineNumber, m_facts.firstNul);
+    addDirectiveNames(DirectiveLine{line, invalidBytes, m_lineNumber}, m_facts);
+    ByteColumns columns(line, invalidBytes);
     const auto positionOf = [&](qsizetype codeOffset) {
         return SourcePosition{m_lineNumber, columns.at(m_stripper.lineOffset(codeOffset))};
     };
@@ -311,7 +397,8 @@ void ComponentSourceScanner::addLine(QStringView line)
 bool scanComponentSource(SourceFiles &files, const QString &path, ComponentSourceFacts &facts)
 {
     ComponentSourceScanner scanner(facts);
-    return forEachSourceLine(files, path, [&](QStringView line) { scanner.addLine(line); });
+    return forEachSourceLine(files, path,
+                             [&](QStringView line, const InvalidBytes &invalidBytes) { scanner.addLine(line, invalidBytes); });
 }
 
 } // namespace passbake

@@ -59,14 +59,23 @@ struct DirectivePlace {
     SourcePosition name;
 };
 
+// A directive line the scan cannot read: where it stands, line 0 when there
+// is none, and its keyword, "input" or "param".
+struct MalformedDirective {
+    SourcePosition where;
+    QString keyword;
+
+    bool isEmpty() const { return where.line == 0; }
+};
+
 // What a component source declares and reads.
 struct ComponentSourceFacts {
     // Names of whole-line "//! input NAME" and "//! param NAME" directives, in
     // first occurrence order, no repeats. Directives count inside comments too.
     QStringList aliasInputs;
     QStringList parameterIds;
-    // Every literal index the code reads through pc.params[...]; an index that
-    // overflows int counts as 0.
+    // Every literal index the code reads through pc.params[...] that fits an
+    // int, read as the shader language reads an integer literal.
     QSet<int> slotIndices;
     // The code reads pc.frameCount or pc.frameDirection.
     bool usesFrameCount = false;
@@ -77,6 +86,18 @@ struct ComponentSourceFacts {
     QList<DirectivePlace> aliasInputPlaces;
     QList<DirectivePlace> parameterIdPlaces;
     QHash<int, SourcePosition> firstSlotReads;
+    // The first pc.params read whose index fits no int, or is no literal of
+    // the language ("09", "9uu"), as written, and where it stands; empty when
+    // there is none. Such an index lies beyond every pass's slots.
+    QString unfitSlotLiteral;
+    SourcePosition unfitSlotRead;
+    // The first line holding a NUL character: such a file is no text, and
+    // read as UTF-8 (UTF-16 without a byte-order mark, say) it would lose
+    // every directive.
+    SourcePosition firstNul;
+    // The first line that starts with "//!" and the keyword "input" or "param"
+    // but is no directive of the form "//! KEYWORD NAME".
+    MalformedDirective malformedDirective;
 };
 
 // Gathers the facts of one component source from its lines, handed in order.
@@ -85,7 +106,9 @@ public:
     // Clears facts, which then hold what the lines added so far declare and read.
     explicit ComponentSourceScanner(ComponentSourceFacts &facts);
 
-    void addLine(QStringView line);
+    // invalidBytes: where in the line a U+FFFD stands for one invalid byte of
+    // the file, for the columns of the places kept.
+    void addLine(QStringView line, const InvalidBytes &invalidBytes);
 
 private:
     ComponentSourceFacts &m_facts;

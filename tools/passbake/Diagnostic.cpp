@@ -1,5 +1,7 @@
 #include "Diagnostic.h"
 
+#include <algorithm>
+
 namespace passbake {
 
 namespace {
@@ -13,7 +15,41 @@ QString location(const Diagnostic &diagnostic)
     return QStringLiteral("%1:%2:%3").arg(diagnostic.file).arg(diagnostic.where.line).arg(diagnostic.where.column);
 }
 
+bool isControlCharacter(char16_t unit)
+{
+    return unit < 0x20 || (unit >= 0x7f && unit < 0xa0);
+}
+
+QString escapedControlCharacter(char16_t unit)
+{
+    switch (unit) {
+    case u'\n':
+        return QStringLiteral("\\n");
+    case u'\t':
+        return QStringLiteral("\\t");
+    case u'\r':
+        return QStringLiteral("\\r");
+    default:
+        return QStringLiteral("\\x%1").arg(unsigned(unit), 2, 16, QLatin1Char('0'));
+    }
+}
+
 } // namespace
+
+QString withControlCharactersEscaped(const QString &text)
+{
+    const auto control = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return isControlCharacter(c.unicode()); });
+    if (control == text.cend())
+        return text;
+    QString escaped = text.first(control - text.cbegin());
+    for (auto it = control; it != text.cend(); ++it) {
+        if (isControlCharacter(it->unicode()))
+            escaped += escapedControlCharacter(it->unicode());
+        else
+            escaped += *it;
+    }
+    return escaped;
+}
 
 Diagnostic diagnostic(const QString &text, const QString &file, SourcePosition where)
 {
@@ -22,15 +58,15 @@ Diagnostic diagnostic(const QString &text, const QString &file, SourcePosition w
 
 QString plainForm(const Diagnostic &diagnostic)
 {
-    return QStringLiteral("passbake: ") + diagnostic.text;
+    return withControlCharactersEscaped(QStringLiteral("passbake: ") + diagnostic.text);
 }
 
 QStringList compilerForm(const Diagnostic &diagnostic)
 {
     const QString place = location(diagnostic);
-    QStringList lines{place + QStringLiteral(": error: ") + diagnostic.text};
+    QStringList lines{withControlCharactersEscaped(place + QStringLiteral(": error: ") + diagnostic.text)};
     for (const QString &note : diagnostic.notes)
-        lines.append(place + QStringLiteral(": note: ") + note);
+        lines.append(withControlCharactersEscaped(place + QStringLiteral(": note: ") + note));
     return lines;
 }
 
@@ -56,11 +92,21 @@ qsizetype utf8Size(QStringView text)
     return bytes;
 }
 
+// The bytes of the line's characters from..to: what toUtf8 makes of them, less
+// the two bytes more than its one that a U+FFFD standing for an invalid byte
+// counts there.
+qsizetype lineBytes(QStringView line, const InvalidBytes &invalidBytes, qsizetype from, qsizetype to)
+{
+    const auto first = std::lower_bound(invalidBytes.cbegin(), invalidBytes.cend(), from);
+    const auto last = std::lower_bound(first, invalidBytes.cend(), to);
+    return utf8Size(line.sliced(from, to - from)) - 2 * (last - first);
+}
+
 } // namespace
 
-int byteColumn(QStringView line, qsizetype position)
+int byteColumn(QStringView line, const InvalidBytes &invalidBytes, qsizetype position)
 {
-    return static_cast<int>(utf8Size(line.first(position))) + 1;
+    return static_cast<int>(lineBytes(line, invalidBytes, 0, position)) + 1;
 }
 
 int ByteColumns::at(qsizetype position)
@@ -70,7 +116,7 @@ int ByteColumns::at(qsizetype position)
         m_counted = 0;
         m_bytes = 0;
     }
-    m_bytes += utf8Size(m_line.sliced(m_counted, position - m_counted));
+    m_bytes += lineBytes(m_line, m_invalidBytes, m_counted, position);
     m_counted = position;
     return static_cast<int>(m_bytes) + 1;
 }

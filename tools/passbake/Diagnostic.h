@@ -3,10 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace passbake {
 
 // A place in a source file: a 1-based line, as the line reader counts them,
-// and a 1-based column counted in bytes of the line in UTF-8. Zero where the
+// and a 1-based column counted in bytes of the line (see byteColumn). Zero where the
 // diagnostic concerns no line, or no particular column of it.
 struct SourcePosition {
     int line = 0;
@@ -26,6 +28,11 @@ struct Diagnostic {
 
 Diagnostic diagnostic(const QString &text, const QString &file = QString(), SourcePosition where = {});
 
+// The text with each control character written as an escape ("\n", "\t",
+// "\r", "\xNN" with the code point in hex), so that a message naming a path
+// that holds one is still one line.
+QString withControlCharactersEscaped(const QString &text);
+
 // The one line a plain run prints: "passbake: " and the text.
 QString plainForm(const Diagnostic &diagnostic);
 
@@ -34,22 +41,28 @@ QString plainForm(const Diagnostic &diagnostic);
 // place; "file: error: text" without a line, "passbake: error: text" without a file.
 QStringList compilerForm(const Diagnostic &diagnostic);
 
-// The column, 1-based and counted in UTF-8 bytes, of the character at
-// position in line.
-int byteColumn(QStringView line, qsizetype position);
+// Where, in a line, a U+FFFD stands for one invalid byte of its file,
+// ascending (SourceLineReader::invalidBytesOfLine).
+using InvalidBytes = std::vector<qsizetype>;
+
+// The column, 1-based, of the character at position in line, counted in the
+// bytes of the line as its file holds it: the bytes of each character in
+// UTF-8, and one for each invalid byte, as compilers count columns.
+int byteColumn(QStringView line, const InvalidBytes &invalidBytes, qsizetype position);
 
 // The same for places of one line at whole characters. Asked for from left to
 // right, each stretch of the line is counted once, however many places it holds.
 class ByteColumns {
 public:
-    explicit ByteColumns(QStringView line) : m_line(line) {}
+    ByteColumns(QStringView line, const InvalidBytes &invalidBytes) : m_line(line), m_invalidBytes(invalidBytes) {}
 
     int at(qsizetype position);
 
 private:
     QStringView m_line;
+    const InvalidBytes &m_invalidBytes;
     qsizetype m_counted = 0; // the line's first m_counted characters
-    qsizetype m_bytes = 0;   // take this many UTF-8 bytes
+    qsizetype m_bytes = 0;   // take this many bytes
 };
 
 } // namespace passbake

@@ -246,6 +246,7 @@ bool gatherAllPresets(SourceFiles &files, const QString &shadersDir, FailurePoli
             break;
     }
     run.inputs = sources.inputs();
+    run.pathsLookedAt = sources.pathsLookedAt();
     return failures.isEmpty();
 }
 

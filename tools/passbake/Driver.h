@@ -46,6 +46,7 @@ struct RunRecord {
     QList<EmittedPreset> presets; // in table order
     QStringList notices;          // one line per retired .glslp file, for standard output
     QStringList inputs;           // every existing file the run read or whose existence decided a pass
+    QStringList pathsLookedAt;    // every source path the run asked about, present or not
 };
 
 // Every option the tool knows, in the order --help lists them.

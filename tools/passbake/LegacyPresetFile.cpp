@@ -35,42 +35,67 @@ bool takeParameterList(QStringView line, QStringList &items)
     return true;
 }
 
-// False when the line's value cannot be a finite number: the key, the blanks
-// and the "=" before the value hold no double quote, so the value follows the
-// line's first one, and a number starts, after white space, with a digit, a
-// sign or a point. Paths, names and switches are most of the values.
-bool mayHoldNumber(QStringView line)
+// Where the key of a "key = value" line ends and its value starts: optional
+// white space, a key of ASCII word characters, optional white space, "=" and
+// optional white space, white space as "\s" reads it. False on any other line.
+bool splitKeyValueLine(QStringView line, QStringView &key, qsizetype &valueStart)
 {
-    const qsizetype quote = line.indexOf(u'"');
-    if (quote < 0)
+    const QStringView rest = withoutLeadingPatternSpace(line);
+    qsizetype length = 0;
+    while (length < rest.size() && startsWithAsciiWordCharacter(rest.sliced(length)))
+        ++length;
+    if (length == 0)
         return false;
-    for (const QChar c : line.sliced(quote + 1)) {
-        if (c.isSpace())
-            continue;
-        const char16_t unit = c.unicode();
-        // Characters beyond ASCII are left to the conversion to judge.
-        return (unit >= u'0' && unit <= u'9') || unit == u'+' || unit == u'-' || unit == u'.' || unit >= 0x80;
-    }
-    return false;
+    key = rest.first(length);
+    const QStringView afterKey = withoutLeadingPatternSpace(rest.sliced(length));
+    if (!afterKey.startsWith(u'='))
+        return false;
+    const QStringView value = withoutLeadingPatternSpace(afterKey.sliced(1));
+    valueStart = line.size() - value.size();
+    return true;
 }
 
-// Sets the line's key to its value when the line is a value line whose value
-// is a finite number.
-void addValueOverride(QStringView line, QMap<QString, float> &values)
+// The value as written and, when it is a finite float between double quotes
+// (the first two on the line; what follows is a comment), its number.
+ValueLine valueAt(QStringView line, const InvalidBytes &invalidBytes, qsizetype valueStart, int lineNumber,
+                  bool &isNumber)
 {
-    static const QRegularExpression kValueLine(QStringLiteral("^\\s*(\\w+)\\s*=\\s*\"([^\"]*)\""));
+    const QStringView value = line.sliced(valueStart);
+    const qsizetype close = value.startsWith(u'"') ? value.indexOf(u'"', 1) : -1;
+    ValueLine read{close > 0 ? value.first(close + 1).toString() : value.trimmed().toString(),
+                   SourcePosition{lineNumber, byteColumn(line, invalidBytes, valueStart)}};
+    isNumber = false;
+    if (close > 0) {
+        read.number = value.sliced(1, close - 1).toFloat(&isNumber);
+        // toFloat accepts "inf" and "nan", which no C++ literal spells.
+        isNumber = isNumber && std::isfinite(read.number);
+    }
+    return read;
+}
+
+// Keeps what a "key = value" line tells of its key; a finite float in double
+// quotes is also the key's tuned value, the last one winning.
+void addValueLine(QStringView line, const InvalidBytes &invalidBytes, int lineNumber, LegacyPresetFacts &facts)
+{
+    QStringView key;
+    qsizetype valueStart = 0;
     // Blank and "#" comment lines are most of what is not a value line.
-    if (!startsWithAsciiWordCharacter(withoutLeadingBlanks(line)) || !mayHoldNumber(line))
+    if (!startsWithAsciiWordCharacter(withoutLeadingBlanks(line)) || !splitKeyValueLine(line, key, valueStart))
         return;
-    const QRegularExpressionMatch match = kValueLine.match(line);
-    if (!match.hasMatch())
+    bool isNumber = false;
+    const ValueLine read = valueAt(line, invalidBytes, valueStart, lineNumber, isNumber);
+    const QString keyText = key.toString();
+    KeyValueLines &lines = facts.valueLines[keyText];
+    if (!isNumber) {
+        if (lines.firstUnreadable.where.line == 0)
+            lines.firstUnreadable = read;
         return;
-    bool converted = false;
-    const float value = match.capturedView(2).toFloat(&converted);
-    // toFloat accepts "inf" and "nan", which would reach the header as no
-    // valid C++ literal: treat them like any other value that is no number.
-    if (converted && std::isfinite(value))
-        values.insert(match.captured(1), value);
+    }
+    if (lines.lowest.where.line == 0 || read.number < lines.lowest.number)
+        lines.lowest = read;
+    if (lines.highest.where.line == 0 || read.number > lines.highest.number)
+        lines.highest = read;
+    facts.valueOverrides.insert(keyText, read.number);
 }
 
 } // namespace
@@ -84,9 +109,10 @@ bool readLegacyPresetFile(SourceFiles &files, const QString &path, LegacyPresetF
 {
     facts = LegacyPresetFacts();
     int lineNumber = 0;
-    return forEachSourceLine(files, path, [&](QStringView line) {
+    return forEachSourceLine(files, path, [&](QStringView line, const InvalidBytes &invalidBytes) {
         ++lineNumber;
-        addValueOverride(line, facts.valueOverrides);
+        noteFirstNul(line, invalidBytes, lineNumber, facts.firstNul);
+        addValueLine(line, invalidBytes, lineNumber, facts);
         // Only the first parameters line counts.
         if (facts.parameterListLine == 0 && takeParameterList(line, facts.parameterList))
             facts.parameterListLine = lineNumber;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Diagnostic.h"
 #include "SourceFiles.h"
+
+#include <QHash>
 
 #include <QMap>
 #include <QString>
@@ -12,6 +15,24 @@ namespace passbake {
 // "<presetName>.glslp" directly inside the shaders directory.
 QString legacyPresetPath(const QString &shadersDir, const QString &presetName);
 
+// One "key = value" line: its value as written after the "=" (a quoted value
+// with its quotes, anything else up to the end of the line without the white
+// space around it), and where the value stands.
+struct ValueLine {
+    QString written;
+    SourcePosition where; // line 0 when there is no such line
+    float number = 0.0f;  // the value, for a line that reads as a finite number
+};
+
+// What the "key = value" lines of one key hold: the first whose value does
+// not read as a finite float in double quotes, and the lowest and the highest
+// of those that do.
+struct KeyValueLines {
+    ValueLine firstUnreadable;
+    ValueLine lowest;
+    ValueLine highest;
+};
+
 struct LegacyPresetFacts {
     // Items of the first parameters="a;b;c" line, split at ';' with empty items dropped.
     QStringList parameterList;
@@ -20,6 +41,11 @@ struct LegacyPresetFacts {
     QMap<QString, float> valueOverrides;
     // The 1-based line of the parameters list; 0 when the file has none.
     int parameterListLine = 0;
+    // Every key of a "key = value" line, quoted or not.
+    QHash<QString, KeyValueLines> valueLines;
+    // The first line holding a NUL character, which makes the file no text;
+    // line 0 when there is none.
+    SourcePosition firstNul;
 };
 
 // Both facts from a single read of the file. False when the file could not be

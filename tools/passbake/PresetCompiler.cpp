@@ -187,25 +187,57 @@ Diagnostic cannotReadSource(const PresetDecl &preset, const PassDecl &decl, int 
                       path);
 }
 
+// False, with its message, when the source holds a line the scan cannot read
+// exactly: a NUL byte, or a "//! input" or "//! param" line that is no
+// directive. The first such line in the file is named.
+bool sourceHoldsOnlyReadableLines(const PresetDecl &preset, const PassDecl &decl, int passIndex,
+                                  const QString &path, const ComponentSourceFacts &facts, Diagnostic *error)
+{
+    const SourcePosition nul = facts.firstNul;
+    const MalformedDirective &directive = facts.malformedDirective;
+    if (nul.line != 0 && (directive.isEmpty() || nul.line <= directive.where.line)) {
+        *error = diagnostic(QString::asprintf("preset '%s' pass %d ('%s') cannot read its source %s: line %d holds "
+                                              "a NUL byte, so the file is no text",
+                                              preset.name, passIndex, decl.component, qUtf8Printable(path), nul.line),
+                            path, nul);
+        return false;
+    }
+    if (directive.isEmpty())
+        return true;
+    const QByteArray keyword = directive.keyword.toLatin1();
+    *error = diagnostic(QString::asprintf("preset '%s' pass %d ('%s') cannot read line %d of its source %s: it "
+                                          "starts as a //! %s directive but is not '//! %s NAME'",
+                                          preset.name, passIndex, decl.component, directive.where.line,
+                                          qUtf8Printable(path), keyword.constData(), keyword.constData()),
+                        path, directive.where);
+    error->notes.append(QStringLiteral("a directive is the whole line: '//! %1', a name of letters, digits and "
+                                       "'_', and nothing after it")
+                            .arg(directive.keyword));
+    return false;
+}
+
 // Locates the pass's source: a Slang file, whose scans it reads, else a
 // fragment-only ".frag" file, whose existence is all that counts; slangFacts
-// stay null then.
+// stay null then. A ".slang" that stands beside the ".frag" but cannot be
+// read (a dangling or looping link, say) is broken, not absent: taking the
+// ".frag" would build the pass from the wrong source.
 bool findPassSource(const QString &componentsDir, const PresetDecl &preset, const PassDecl &decl, int passIndex,
                     const QString &component, SourceCache &sources, QString &slangPath,
                     const ComponentSourceFacts *&slangFacts, Diagnostic *error)
 {
     slangPath = slangSourcePath(componentsDir, component);
     slangFacts = nullptr;
-    if (sources.status(slangPath).exists) {
+    const QString fragPath = fragmentSourcePath(componentsDir, component);
+    const SourceFileStatus &slang = sources.status(slangPath);
+    if (slang.exists || (slang.present && sources.status(fragPath).exists)) {
         // A source that cannot be read would scan as empty, or cut short, and
         // silently lose the pass's inputs and parameters.
         slangFacts = sources.componentFacts(slangPath);
         if (slangFacts)
-            return true;
+            return sourceHoldsOnlyReadableLines(preset, decl, passIndex, slangPath, *slangFacts, error);
         *error = cannotReadSource(preset, decl, passIndex, slangPath);
         return false;
     }
-    const QString fragPath = fragmentSourcePath(componentsDir, component);
     if (sources.status(fragPath).exists) {
         sources.recordInput(fragPath);
         return true;
@@ -307,12 +339,16 @@ bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadat
         if (slot >= slotCount && (unbackedSlot < 0 || slot < unbackedSlot))
             unbackedSlot = slot;
     }
-    if (unbackedSlot < 0)
+    // An index that fits no int lies beyond every fitting one.
+    if (unbackedSlot < 0 && slangFacts->unfitSlotLiteral.isEmpty())
         return true;
-    *error = diagnostic(QString::asprintf("preset '%s' pass %d: code reads pc.params[%d] but its own //! param "
+    const QString slot = unbackedSlot >= 0 ? QString::number(unbackedSlot) : slangFacts->unfitSlotLiteral;
+    *error = diagnostic(QString::asprintf("preset '%s' pass %d: code reads pc.params[%s] but its own //! param "
                                           "directives only declare %d slot(s) (%s)",
-                                          preset.name, passIndex, unbackedSlot, slotCount, qUtf8Printable(slangPath)),
-                        slangPath, slangFacts->firstSlotReads.value(unbackedSlot));
+                                          preset.name, passIndex, qUtf8Printable(slot), slotCount,
+                                          qUtf8Printable(slangPath)),
+                        slangPath,
+                        unbackedSlot >= 0 ? slangFacts->firstSlotReads.value(unbackedSlot) : slangFacts->unfitSlotRead);
     return false;
 }
 

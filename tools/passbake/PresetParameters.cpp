@@ -98,6 +98,48 @@ bool ownParamsMatchFileList(const PresetDecl &preset, const QStringList &ownPara
     return false;
 }
 
+Diagnostic valueFailure(const PresetDecl &preset, const QString &id, const QString &legacyPath, const ValueLine &line,
+                        const QString &problem)
+{
+    return diagnostic(QString::asprintf("preset '%s' sets %s to %s in its .glslp source %s: %s", preset.name,
+                                        qUtf8Printable(id), qUtf8Printable(line.written), qUtf8Printable(legacyPath),
+                                        qUtf8Printable(problem)),
+                      legacyPath, line.where);
+}
+
+QString rangeText(const PresetParamMeta &param)
+{
+    return QStringLiteral("the value lies outside its range %1 to %2")
+        .arg(QString::number(double(param.min)), QString::number(double(param.max)));
+}
+
+// Every value the file gives one of the preset's parameters must be the
+// number it starts with: one that cannot be read, or that the parameter's
+// range does not hold, would start it somewhere the file does not say.
+bool tunedValuesAreReadable(const PresetDecl &preset, const QList<PresetParamMeta> &params,
+                            const QString &legacyPath, const LegacyPresetFacts &file, Diagnostic *error)
+{
+    for (const PresetParamMeta &param : params) {
+        const auto found = file.valueLines.constFind(param.id);
+        if (found == file.valueLines.constEnd())
+            continue;
+        const KeyValueLines &lines = found.value();
+        if (lines.firstUnreadable.where.line != 0) {
+            *error = valueFailure(preset, param.id, legacyPath, lines.firstUnreadable,
+                                  QStringLiteral("the value is no finite number in double quotes"));
+            return false;
+        }
+        const ValueLine *outside = lines.lowest.number < param.min ? &lines.lowest
+            : lines.highest.number > param.max                     ? &lines.highest
+                                                                   : nullptr;
+        if (outside) {
+            *error = valueFailure(preset, param.id, legacyPath, *outside, rangeText(param));
+            return false;
+        }
+    }
+    return true;
+}
+
 QString retiredNotice(const PresetDecl &preset)
 {
     return QString::asprintf("passbake: preset '%s' has no .glslp source on disk (retired) -- skipping drift check, "
@@ -132,8 +174,16 @@ bool collectPresetParameters(const QString &shadersDir, const PresetDecl &preset
                             legacyPath);
         return false;
     }
+    if (file->firstNul.line != 0) {
+        *error = diagnostic(QString::asprintf("preset '%s' cannot read its .glslp source %s: line %d holds a NUL "
+                                              "byte, so the file is no text",
+                                              preset.name, qUtf8Printable(legacyPath), file->firstNul.line),
+                            legacyPath, file->firstNul);
+        return false;
+    }
     const QStringList ownParams = appendPresetParameters(preset, file->valueOverrides, params);
-    return ownParamsMatchFileList(preset, ownParams, legacyPath, *file, error);
+    return ownParamsMatchFileList(preset, ownParams, legacyPath, *file, error)
+        && tunedValuesAreReadable(preset, params, legacyPath, *file, error);
 }
 
 } // namespace passbake

@@ -66,6 +66,8 @@ QString fileIdentity(const QString &path)
     return pathOfNewFile(path);
 }
 
+// inputs are every path the run looked at: writing one that was absent would
+// change what the next run with the same arguments reads.
 bool checkOutputsAreDistinct(const QList<PlannedOutput> &outputs, const QStringList &inputs, Diagnostic *error)
 {
     QStringList identities;
@@ -96,10 +98,11 @@ bool checkOutputsAreDistinct(const QList<PlannedOutput> &outputs, const QStringL
 
 bool checkDepfileCanSpell(const QString &target, const QStringList &inputs, Diagnostic *error)
 {
-    for (const QString &path : QStringList(target) + inputs) {
-        if (!depfileCanSpell(path)) {
-            *error = diagnostic(QStringLiteral("the depfile cannot name %1: a line feed has no spelling there")
-                                    .arg(quoted(QString(path).replace(QLatin1Char('\n'), QLatin1String("\\n")))));
+    QString problem;
+    for (qsizetype i = -1; i < inputs.size(); ++i) {
+        const QString &path = i < 0 ? target : inputs.at(i);
+        if (!depfileCanSpell(path, i < 0 ? DepfileRole::Target : DepfileRole::Input, problem)) {
+            *error = diagnostic(QStringLiteral("the depfile cannot name %1: %2").arg(quoted(path), problem));
             return false;
         }
     }
@@ -163,7 +166,7 @@ bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, Diagn
         planPictures(commandLine.graphDir, run.presets, outputs);
     if (!commandLine.depfilePath.isEmpty() && !planDepfile(commandLine, run, outputs, error))
         return false;
-    if (!checkOutputsAreDistinct(outputs, run.inputs, error))
+    if (!checkOutputsAreDistinct(outputs, run.pathsLookedAt, error))
         return false;
     if (!commandLine.graphDir.isEmpty() && !QDir().mkpath(commandLine.graphDir)) {
         *error = diagnostic(QStringLiteral("failed to create %1").arg(quoted(commandLine.graphDir)),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Diagnostic.h"
+
 #include <QStringView>
 
 // Text helpers both line scanners use.
@@ -14,6 +16,32 @@ inline QStringView withoutLeadingBlanks(QStringView line)
     while (i < line.size() && line[i].unicode() <= u' ')
         ++i;
     return line.sliced(i);
+}
+
+// The characters the patterns' \s matches.
+inline bool isPatternSpace(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+inline QStringView withoutLeadingPatternSpace(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isPatternSpace(text[i]))
+        ++i;
+    return text.sliced(i);
+}
+
+// Keeps where the first NUL of a file stands: a file that holds one is no
+// text, such as UTF-16 without a byte-order mark read as UTF-8, and its lines
+// mean nothing that a scan could read.
+inline void noteFirstNul(QStringView line, const InvalidBytes &invalidBytes, int lineNumber, SourcePosition &firstNul)
+{
+    if (firstNul.line != 0)
+        return;
+    const qsizetype nul = line.indexOf(QChar(0));
+    if (nul >= 0)
+        firstNul = SourcePosition{lineNumber, byteColumn(line, invalidBytes, nul)};
 }
 
 } // namespace passbake

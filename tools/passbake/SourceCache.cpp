@@ -28,8 +28,10 @@ const Facts *cachedFacts(std::unordered_map<QString, std::unique_ptr<Facts>> &ca
 const SourceFileStatus &SourceCache::status(const QString &path)
 {
     auto found = m_status.find(path);
-    if (found == m_status.end())
+    if (found == m_status.end()) {
         found = m_status.emplace(path, m_files.status(path)).first;
+        m_pathsLookedAt.append(path);
+    }
     return found->second;
 }
 

@@ -17,7 +17,9 @@ namespace passbake {
 // several passes and presets, and each of those would otherwise read the file
 // again for every scan and ask about it again at every step that tests it. The
 // cache also keeps the run's inputs: every existing file it read, or whose
-// existence decided a pass, in the order first seen.
+// existence decided a pass, in the order first seen; and every path it was
+// asked about, present or not, since the absence of a file decides a run as
+// much as a file does.
 class SourceCache {
 public:
     explicit SourceCache(SourceFiles &files) : m_files(files) {}
@@ -39,6 +41,7 @@ public:
     void recordInput(const QString &path);
 
     const QStringList &inputs() const { return m_inputs; }
+    const QStringList &pathsLookedAt() const { return m_pathsLookedAt; }
 
 private:
     SourceFiles &m_files;
@@ -46,6 +49,7 @@ private:
     std::unordered_map<QString, std::unique_ptr<ComponentSourceFacts>> m_componentFacts;
     std::unordered_map<QString, std::unique_ptr<LegacyPresetFacts>> m_legacyFacts;
     QStringList m_inputs;
+    QStringList m_pathsLookedAt;
     QSet<QString> m_recorded;
 };
 

@@ -1,5 +1,6 @@
 #include "SourceLines.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -109,6 +110,10 @@ void SourceLineReader::chooseEncoding(qsizetype available)
 void SourceLineReader::dropHandedOutText()
 {
     const qsizetype kept = m_buffer.size() - m_position;
+    m_invalidBytes.erase(m_invalidBytes.begin(),
+                         std::lower_bound(m_invalidBytes.begin(), m_invalidBytes.end(), m_position));
+    for (qsizetype &position : m_invalidBytes)
+        position -= m_position;
     if (m_position > 0 && kept > 0)
         std::memmove(m_buffer.data(), m_buffer.constData() + m_position, static_cast<std::size_t>(kept) * sizeof(QChar));
     m_buffer.truncate(kept);
@@ -139,6 +144,11 @@ bool SourceLineReader::fillBuffer()
     m_buffer.resize(kept + m_decoder.requiredSpace(decoded));
     const QChar *end = m_decoder.appendToBuffer(m_buffer.data() + kept, QByteArrayView(m_block.constData(), decoded));
     m_buffer.truncate(end - m_buffer.constData());
+    if (m_encoding == QStringConverter::Utf8 && QStringView(m_buffer).sliced(kept).contains(QChar::ReplacementCharacter)) {
+        // The first block's decoder has skipped a byte-order mark.
+        const bool markSkipped = m_atStart && QByteArrayView(m_block.constData(), decoded).startsWith("\xef\xbb\xbf");
+        noteInvalidBytes(kept, markSkipped ? 3 : 0, decoded);
+    }
     // Only the file's first character may be a byte-order mark that is skipped.
     if (decoded > 0 && m_atStart) {
         m_decoder = QStringDecoder(m_encoding, kBlockFlags | QStringDecoder::Flag::ConvertInitialBom);
@@ -152,6 +162,31 @@ bool SourceLineReader::fillBuffer()
     m_carried = available - decoded;
     std::memmove(m_block.data(), m_block.constData() + decoded, static_cast<std::size_t>(m_carried));
     return true;
+}
+
+// The decoder makes one U+FFFD of every byte that starts no valid UTF-8
+// sequence, and decodes every other character from its UTF-8 bytes. Walking
+// the block's bytes beside the text it decoded to tells the U+FFFD written in
+// the file, three bytes, from those that stand for one invalid byte.
+void SourceLineReader::noteInvalidBytes(qsizetype decodedFrom, qsizetype rawFrom, qsizetype rawTo)
+{
+    const QStringView text(m_buffer);
+    const auto *raw = reinterpret_cast<const unsigned char *>(m_block.constData());
+    qsizetype r = rawFrom;
+    for (qsizetype d = decodedFrom; d < text.size() && r < rawTo; ++d) {
+        const char16_t unit = text[d].unicode();
+        if (unit == QChar::ReplacementCharacter) {
+            const bool written = r + 2 < rawTo && raw[r] == 0xef && raw[r + 1] == 0xbf && raw[r + 2] == 0xbd;
+            if (!written)
+                m_invalidBytes.push_back(d);
+            r += written ? 3 : 1;
+        } else if (QChar::isHighSurrogate(unit)) {
+            r += 4;
+            ++d;
+        } else {
+            r += unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+        }
+    }
 }
 
 qsizetype SourceLineReader::UnitFinder::next(QStringView text, qsizetype from)
@@ -197,6 +232,17 @@ void SourceLineReader::replaceLoneSurrogates(qsizetype from, qsizetype to)
     }
 }
 
+QStringView SourceLineReader::handOut(qsizetype from, qsizetype to)
+{
+    m_lineInvalidBytes.clear();
+    if (!m_invalidBytes.empty()) {
+        const auto first = std::lower_bound(m_invalidBytes.cbegin(), m_invalidBytes.cend(), from);
+        for (auto it = first; it != m_invalidBytes.cend() && *it < to; ++it)
+            m_lineInvalidBytes.push_back(*it - from);
+    }
+    return QStringView(m_buffer).sliced(from, to - from);
+}
+
 bool SourceLineReader::readLine(QStringView &line)
 {
     for (;;) {
@@ -208,7 +254,7 @@ bool SourceLineReader::readLine(QStringView &line)
         const qsizetype end = lineEnd();
         if (end >= 0) {
             replaceLoneSurrogates(m_position, end);
-            line = QStringView(m_buffer).sliced(m_position, end - m_position);
+            line = handOut(m_position, end);
             m_position = end + 1;
             // A "\r" may be the first half of "\r\n", possibly split across blocks.
             m_skipLeadingLineFeed = m_buffer.at(end) == u'\r';
@@ -218,7 +264,7 @@ bool SourceLineReader::readLine(QStringView &line)
             if (m_position >= m_buffer.size())
                 return false;
             replaceLoneSurrogates(m_position, m_buffer.size());
-            line = QStringView(m_buffer).sliced(m_position);
+            line = handOut(m_position, m_buffer.size());
             m_position = m_buffer.size();
             return true;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Diagnostic.h"
 #include "SourceFiles.h"
 
 #include <QByteArray>
@@ -34,12 +35,19 @@ public:
     // lines handed out are then not the whole file.
     bool failed() const { return m_failed; }
 
+    // Where, in the last line handed out, a U+FFFD stands for one invalid
+    // byte of a UTF-8 file, ascending; each is one byte of the file where a
+    // U+FFFD written in the file is three.
+    const InvalidBytes &invalidBytesOfLine() const { return m_lineInvalidBytes; }
+
 private:
     bool fillBuffer();
     void dropHandedOutText();
     void chooseEncoding(qsizetype available);
     qsizetype lineEnd();
     void replaceLoneSurrogates(qsizetype from, qsizetype to);
+    void noteInvalidBytes(qsizetype decodedFrom, qsizetype rawFrom, qsizetype rawTo);
+    QStringView handOut(qsizetype from, qsizetype to);
 
     // Where the next "\n", or the next "\r", lies in the buffer. Each search
     // starts where the last one ended, so every stretch of text is searched
@@ -72,9 +80,12 @@ private:
     bool m_atStart = true; // nothing decoded yet, so a byte-order mark is skipped
     bool m_failed = false;
     bool m_skipLeadingLineFeed = false;
+    InvalidBytes m_invalidBytes;     // buffer positions, ascending
+    InvalidBytes m_lineInvalidBytes; // of the last line, from its start
 };
 
-// Calls onLine for every line of the file. The view handed to onLine is valid
+// Calls onLine for every line of the file, with the line and where in it a
+// U+FFFD stands for one invalid byte (see invalidBytesOfLine). Both are valid
 // only during the call. False when the file could not be read to its end.
 template <typename LineHandler>
 bool forEachSourceLine(SourceFiles &files, const QString &path, LineHandler onLine)
@@ -82,7 +93,7 @@ bool forEachSourceLine(SourceFiles &files, const QString &path, LineHandler onLi
     SourceLineReader reader(files.open(path));
     QStringView line;
     while (reader.readLine(line))
-        onLine(line);
+        onLine(line, reader.invalidBytesOfLine());
     return !reader.failed();
 }
 

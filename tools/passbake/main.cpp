@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 
 namespace {
 
@@ -19,6 +21,24 @@ void matchPatternsWithoutJit()
     if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
         qputenv("QT_ENABLE_REGEXP_JIT", "0");
 }
+
+// The tool throws nothing of its own, so what ends a run here is an
+// allocation that failed: std::bad_alloc from operator new or from Qt's
+// containers, std::length_error for a size beyond what a container holds.
+// Nothing is unwound, and no output has been touched yet unless the outputs
+// are being committed: kMemoryForCommit makes running out there unlikely, not
+// impossible.
+[[noreturn]] void reportOutOfMemory()
+{
+    std::fputs("passbake: out of memory\n", stderr);
+    std::_Exit(1);
+}
+
+// Held while the presets are gathered and released before the outputs are
+// written, so that the writing, which allocates little, still finds memory
+// when gathering took nearly all there is. Address space is what a limit such
+// as ulimit -v counts, so the block is not touched.
+constexpr std::size_t kMemoryForCommit = 8 * 1024 * 1024;
 
 void printLine(std::FILE *stream, const QString &line)
 {
@@ -42,6 +62,7 @@ void printFailures(passbake::DiagnosticStyle style, const QList<passbake::Diagno
 int main(int argc, char *argv[])
 {
     matchPatternsWithoutJit();
+    std::set_terminate(reportOutOfMemory);
     // Past a file-size limit a write then fails with EFBIG, which is reported
     // like any other failed write, instead of killing the process part way.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -78,6 +99,8 @@ int main(int argc, char *argv[])
     passbake::RunRecord run;
     QList<passbake::Diagnostic> failures;
     passbake::DiskSourceFiles disk;
+    // Volatile, so that the allocation is not optimised away with its free.
+    void *volatile memoryForCommit = std::malloc(kMemoryForCommit);
     const bool gathered = passbake::gatherAllPresets(disk, commandLine.shadersDir, policy, run, failures);
     if (!commandLine.quiet) {
         for (const QString &notice : run.notices)
@@ -85,6 +108,7 @@ int main(int argc, char *argv[])
     }
     // The header may be standard output itself: the notices come before it.
     std::fflush(stdout);
+    std::free(memoryForCommit);
     if (gathered && !passbake::writeRunOutputs(commandLine, run, &failure))
         failures.append(failure);
     printFailures(commandLine.diagnostics, failures);
