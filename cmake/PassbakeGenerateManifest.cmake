@@ -193,21 +193,25 @@ function(_passbake_refuse_unknown_argument argument keywords usage)
   message(FATAL_ERROR "passbake_generate_manifest: unknown argument '${argument}'${hint}\n" ${usage})
 endfunction()
 
-# The characters in a path that the generator in use cannot read back from the
-# depfile (CMake rewrites passbake's for Ninja, and turns it into rules of a
-# makefile for Make), or that CMake itself takes as a directory separator.
-# Ninja splits the path there and reruns passbake in every build; a makefile
-# stops being read, and the build with it.
+# The characters in a path that passbake's depfile spells for Make and Ninja
+# alike, but that CMake's rewrite of it for the generator in use misreads, or
+# that CMake takes as a directory separator: for Ninja the rewrite names
+# another path, which never exists, so every build reruns passbake; for Make
+# it stops the build. What the depfile cannot spell at all, passbake refuses
+# itself, naming the path.
 function(_passbake_check_depfile_path keyword path)
   if(path MATCHES "([\\])")
     set(level FATAL_ERROR)
     set(effect "CMake reads it as a directory separator")
-  elseif(CMAKE_GENERATOR MATCHES "Makefiles" AND path MATCHES "([:;])")
+  elseif(CMAKE_GENERATOR MATCHES "Makefiles" AND path MATCHES "(:)")
     set(level FATAL_ERROR)
-    set(effect "Make cannot read the path back from the depfile, so every build would stop")
-  elseif(CMAKE_GENERATOR MATCHES "Ninja" AND path MATCHES "([\"#$&'*;<>?^`|])")
+    set(effect "CMake's rewrite of the depfile for Make misreads the path, so every build would stop")
+  elseif(CMAKE_GENERATOR MATCHES "Makefiles" AND path MATCHES "(\\$).*[()]")
+    set(level FATAL_ERROR)
+    set(effect "CMake's rewrite of the depfile for Make misreads it before a parenthesis, so every build would stop")
+  elseif(CMAKE_GENERATOR MATCHES "Ninja" AND path MATCHES "([#$:])")
     set(level WARNING)
-    set(effect "Ninja cannot read the path back from the depfile, so every build reruns passbake")
+    set(effect "CMake's rewrite of the depfile for Ninja misreads the path, so every build reruns passbake")
   else()
     return()
   endif()

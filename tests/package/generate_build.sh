@@ -197,10 +197,10 @@ private_user users "
     # A tree whose path the generator reads back from the depfile as it is,
     # and one whose path it cannot.
     case $generator in
-      Ninja*) readable="$work/shaders (1) [copy]" unreadable="$work/shader's" character="'"
-              effect="Ninja cannot read the path back from the depfile, so every build reruns passbake" ;;
-      *) readable="$work/shader's #1 \$x" unreadable="$work/shaders:1" character=:
-         effect="Make cannot read the path back from the depfile, so every build would stop" ;;
+      Ninja*) readable="$work/shaders (1) [copy] %" unreadable="$work/shaders#1" character="#"
+              effect="CMake's rewrite of the depfile for Ninja misreads the path, so every build reruns passbake" ;;
+      *) readable="$work/shaders #1 (copy) \$x" unreadable="$work/shaders:1" character=:
+         effect="CMake's rewrite of the depfile for Make misreads the path, so every build would stop" ;;
     esac
     cp -R "$shaders" "$readable"
     configure outputs "$readable" || fail "configuring with the shader tree '$readable'"
