@@ -7,13 +7,17 @@
 # padded tree is read at 150 MiB/s or more, and the 16 MiB tree takes at most
 # 17 times the 1 MiB tree; (c) peak memory stays within 3 times the largest
 # source plus 30 MiB. The in-process figures (d) have no target: they show
-# what the scanning adds to the reading.
+# what the scanning adds to the reading. (e) the sample run with --spirv-dir
+# over the sample tree's compiled fragment programs takes at most 1.6 times
+# the run without it.
 # Usage: bench/run.sh [build dir, default build/bench-release]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build/bench-release}
-scripts/install-deps.sh hyperfine jq time libbenchmark-dev
+# nodejs, npm and glslc compile the sample tree's fragment programs for (e).
+scripts/install-deps.sh hyperfine jq time libbenchmark-dev nodejs glslc
+command -v npm >/dev/null 2>&1 || scripts/install-deps.sh npm
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASSBAKE_BUILD_TESTS=OFF -DPASSBAKE_BENCH=ON >/dev/null
 cmake --build "$build" >/dev/null
 
@@ -38,6 +42,20 @@ for mib in "${sizes[@]}"; do
   cmp -s "$work/sample.h" "$work/tree$mib.h" || { echo "run.sh: the $mib MiB tree gives another header" >&2; exit 1; }
   "$bin/passbake_measure" "$work/measure$mib" "$passbake" --shaders-dir "$work/tree$mib" --out "$work/out.h" >/dev/null
 done
+
+# The sample tree's fragment programs, compiled as the tests compile them.
+tests/spirv/install-compilers.sh "$build/compilers" >/dev/null
+mkdir "$work/spv"
+slang_pairs=()
+for source in shaders/vulkan/components/*.slang; do
+  slang_pairs+=("$source" "$work/spv/$(basename "$source" .slang).frag.spv")
+done
+node tests/spirv/slangc.mjs "$build/compilers/node_modules" "${slang_pairs[@]}"
+for source in shaders/vulkan/components/*.frag; do
+  glslc -o "$work/spv/$(basename "$source").spv" "$source"
+done
+"$passbake" --shaders-dir shaders --out "$work/spirv.h" --spirv-dir "$work/spv" >/dev/null
+cmp -s "$work/sample.h" "$work/spirv.h" || { echo "run.sh: --spirv-dir gives another header" >&2; exit 1; }
 
 # Commands take turns in short rounds, and each median is taken over all
 # rounds together, so a machine that slows down or speeds up during the
@@ -66,6 +84,11 @@ for mib in "${sizes[@]}"; do
 done
 in_rounds trees 5 3 "${commands[@]}"
 
+echo "== (e) sample tree with and without --spirv-dir"
+in_rounds spirv 20 10 \
+  "$passbake --shaders-dir shaders --out $work/out.h" \
+  "$passbake --shaders-dir shaders --out $work/out.h --spirv-dir $work/spv"
+
 echo "== (d) scans in-process"
 largest=$work/tree16/vulkan/components/crt-linearize.slang
 "$bin/passbake_scanbench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -92,6 +115,11 @@ largest_mib=$(find "$work/tree16" -type f -printf '%s\n' | sort -n | tail -1 | a
 limit=$(awk -v l="$largest_mib" 'BEGIN { printf "%.1f", 3 * l + 30 }')
 peak=$(ratio "$peak_kib" 1024)
 row "(c) peak resident at 16 MiB/source (MiB)" "$peak" "<= $limit" "$(verdict "$peak" "$limit")"
+
+without=$(median "$work/spirv.json" 0)
+with=$(median "$work/spirv.json" 1)
+row "(e) --spirv-dir / without ($(ratio "$with" 0.001) ms / $(ratio "$without" 0.001) ms)" \
+  "$(ratio "$with" "$without")" "<= 1.6" "$(verdict "$(ratio "$with" "$without")" 1.6)"
 
 # Usage: scan_time <benchmark name> <field of its median>
 scan_time() {

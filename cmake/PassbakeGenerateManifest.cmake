@@ -1,11 +1,13 @@
 # passbake_generate_manifest(<target> [PRIVATE|PUBLIC|INTERFACE]
 #                            SHADERS_DIR <dir> OUTPUT <header>
 #                            [GRAPH_DIR <dir>] [DEPENDS <file-or-target>...]
-#                            [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain] [QUIET])
+#                            [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain] [QUIET]
+#                            [SPIRV_DIR <dir> [SPIRV_DEPENDS <target>...]])
 # passbake_generate_manifest(TARGET <name>
 #                            SHADERS_DIR <dir> OUTPUT <header>
 #                            [GRAPH_DIR <dir>] [DEPENDS <file-or-target>...]
-#                            [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain] [QUIET])
+#                            [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain] [QUIET]
+#                            [SPIRV_DIR <dir> [SPIRV_DEPENDS <target>...]])
 #
 # Generates the render graph manifest header from a shader tree at build time.
 # The first form adds it to <target>, with its directory on the target's
@@ -26,6 +28,10 @@
 # default, reports every broken preset as file:line:column: error: lines, which
 # IDEs list like compile errors; plain gives the one "passbake: " line. QUIET
 # passes --quiet, leaving the retired-preset notices out of the build log.
+# SPIRV_DIR (relative: from the current binary directory) adds --spirv-dir: the
+# run checks every graph against the compiled fragment programs there, and its
+# depfile names each one, so a recompiled program reruns the check;
+# SPIRV_DEPENDS names the targets that compile them, which the run waits for.
 #
 # The run is the host's passbake: PASSBAKE_EXECUTABLE when set, otherwise the
 # passbake::passbake target (passbake's own build, or the passbakeTools package
@@ -223,7 +229,7 @@ endfunction()
 # leaves the command satisfied under Make, Ninja restats the header before
 # recompiling anything, and a deleted one is made again. Named after the whole
 # output path, neither the stamp nor the depfile is shared by two headers.
-function(_passbake_add_command tool shaders_dir output graph_dir diagnostics quiet)
+function(_passbake_add_command tool shaders_dir output graph_dir spirv_dir diagnostics quiet)
   get_filename_component(output_dir "${output}" DIRECTORY)
   get_filename_component(output_name "${output}" NAME)
   set(stamp "${output}.stamp")
@@ -235,6 +241,9 @@ function(_passbake_add_command tool shaders_dir output graph_dir diagnostics qui
     # command that reads them depends on the stamp.
     list(APPEND options --graph-dir "${graph_dir}")
     set_property(DIRECTORY APPEND PROPERTY ADDITIONAL_CLEAN_FILES "${graph_dir}")
+  endif()
+  if(spirv_dir)
+    list(APPEND options --spirv-dir "${spirv_dir}")
   endif()
   if(quiet)
     list(APPEND options --quiet)
@@ -319,8 +328,8 @@ function(passbake_generate_manifest)
   set(usage
     "usage: passbake_generate_manifest(<target> [PRIVATE|PUBLIC|INTERFACE] SHADERS_DIR <dir> OUTPUT <header> "
     "[GRAPH_DIR <dir>] [DEPENDS <file-or-target>...] [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain] "
-    "[QUIET]), or passbake_generate_manifest(TARGET <name> SHADERS_DIR <dir> OUTPUT <header> ...) for a header "
-    "of its own")
+    "[QUIET] [SPIRV_DIR <dir> [SPIRV_DEPENDS <target>...]]), or passbake_generate_manifest(TARGET <name> "
+    "SHADERS_DIR <dir> OUTPUT <header> ...) for a header of its own")
   if(ARGC GREATER 1 AND ARGV0 STREQUAL "TARGET")
     set(target "${ARGV1}")
     set(make_target TRUE)
@@ -333,14 +342,17 @@ function(passbake_generate_manifest)
     message(FATAL_ERROR ${usage})
   endif()
   set(options PRIVATE PUBLIC INTERFACE QUIET)
-  set(one_value SHADERS_DIR OUTPUT GRAPH_DIR OUTPUT_VARIABLE DIAGNOSTICS)
-  cmake_parse_arguments(PARSE_ARGV ${first_keyword} arg "${options}" "${one_value}" "DEPENDS")
+  set(one_value SHADERS_DIR OUTPUT GRAPH_DIR OUTPUT_VARIABLE DIAGNOSTICS SPIRV_DIR)
+  cmake_parse_arguments(PARSE_ARGV ${first_keyword} arg "${options}" "${one_value}" "DEPENDS;SPIRV_DEPENDS")
   if(arg_UNPARSED_ARGUMENTS)
     list(GET arg_UNPARSED_ARGUMENTS 0 unknown)
-    _passbake_refuse_unknown_argument("${unknown}" "${options};${one_value};DEPENDS;TARGET" "${usage}")
+    _passbake_refuse_unknown_argument("${unknown}" "${options};${one_value};DEPENDS;SPIRV_DEPENDS;TARGET" "${usage}")
   endif()
   if(NOT arg_SHADERS_DIR OR NOT arg_OUTPUT)
     message(FATAL_ERROR ${usage})
+  endif()
+  if(arg_SPIRV_DEPENDS AND NOT arg_SPIRV_DIR)
+    message(FATAL_ERROR "passbake_generate_manifest: SPIRV_DEPENDS names what compiles the programs in SPIRV_DIR; give SPIRV_DIR too")
   endif()
   if(NOT DEFINED arg_DIAGNOSTICS)
     set(arg_DIAGNOSTICS gcc)
@@ -354,7 +366,7 @@ function(passbake_generate_manifest)
   elseif(NOT make_target AND NOT TARGET "${target}")
     message(FATAL_ERROR "passbake_generate_manifest: '${target}' is not a target")
   endif()
-  foreach(keyword IN ITEMS SHADERS_DIR OUTPUT GRAPH_DIR)
+  foreach(keyword IN ITEMS SHADERS_DIR OUTPUT GRAPH_DIR SPIRV_DIR)
     _passbake_require_plain_path(${keyword} "${arg_${keyword}}")
   endforeach()
   _passbake_tool(tool)
@@ -365,11 +377,16 @@ function(passbake_generate_manifest)
   if(arg_GRAPH_DIR)
     get_filename_component(graph_dir "${arg_GRAPH_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
   endif()
+  set(spirv_dir)
+  if(arg_SPIRV_DIR)
+    get_filename_component(spirv_dir "${arg_SPIRV_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+    _passbake_check_depfile_path(SPIRV_DIR "${spirv_dir}")
+  endif()
   _passbake_check_depfile_path(SHADERS_DIR "${shaders_dir}")
   _passbake_check_depfile_path(OUTPUT "${output}")
   _passbake_claim_output("${output}" "target '${target}'")
-  _passbake_add_command("${tool}" "${shaders_dir}" "${output}" "${graph_dir}" "${arg_DIAGNOSTICS}" "${arg_QUIET}"
-    ${arg_DEPENDS})
+  _passbake_add_command("${tool}" "${shaders_dir}" "${output}" "${graph_dir}" "${spirv_dir}" "${arg_DIAGNOSTICS}"
+    "${arg_QUIET}" ${arg_DEPENDS} ${arg_SPIRV_DEPENDS})
 
   if(make_target)
     add_library("${target}" INTERFACE)

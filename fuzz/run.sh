@@ -16,7 +16,7 @@ if [ "${1:-}" = --merge ]; then
   shift
 fi
 seconds="${1:-${FUZZ_SECONDS:-60}}"
-targets=(wholerun componentscan legacypreset)
+targets=(wholerun componentscan legacypreset spirv)
 
 scripts/install-deps.sh clang libclang-rt-14-dev
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

@@ -5,7 +5,8 @@
 # Usage: scripts/install-deps.sh [extra-package ...]
 set -euo pipefail
 
-packages=(cmake g++ ninja-build qt6-base-dev "$@")
+# SPIRV-Tools (a static library) and SPIRV-Headers: the tool reads compiled fragment programs.
+packages=(cmake g++ ninja-build qt6-base-dev spirv-tools spirv-headers "$@")
 native=$(dpkg --print-architecture)
 
 # True when the package is installed for the architecture it is named with, or

@@ -26,9 +26,13 @@
 #                       touching one tree reruns only its header's command;
 #   diagnostics_plain   DIAGNOSTICS plain gives a broken preset's one plain line
 #                       instead of the default gcc form;
+#   spirv_dir           SPIRV_DIR checks the graphs against the programs the
+#                       build compiles first; a recompiled program reruns the
+#                       check, which fails on a fault the line scans miss;
 #   refusals            a generator expression in SHADERS_DIR or OUTPUT, two
 #                       targets naming one OUTPUT, an unknown DIAGNOSTICS and
-#                       an unknown keyword stop configuration with one message.
+#                       an unknown keyword or SPIRV_DEPENDS without SPIRV_DIR
+#                       stop configuration with one message.
 #
 # Usage: generate_build.sh <case> <generator> <cmake> <source-dir> <passbake-build-dir> <config>
 set -euo pipefail
@@ -262,6 +266,29 @@ private_user users "
     done
     ;;
 
+  spirv_dir)
+    configure spirv_dir || fail "configuring"
+    build_project || fail "first build, compiling the programs and checking them"
+    grep -q 'Compiling the fragment programs' "$log" || fail "the programs were not compiled"
+    [ "$(passbake_runs)" -eq 1 ] || fail "passbake did not run exactly once"
+    cmp -s "$build/generated/RenderGraphManifest.h" "$golden" || fail "the header is not the golden one"
+    step "a recompiled program that reads past its slots fails the check"
+    cp "$shaders/vulkan/components/stock.slang" "$work/stock.slang"
+    cp "$source_dir/tests/fixtures/spirv/split-read.slang" "$shaders/vulkan/components/stock.slang"
+    touch_newer_than "$shaders/vulkan/components/stock.slang" "$build/generated/RenderGraphManifest.h.stamp"
+    if build_project; then fail "the build passed with a program reading past its slots"; fi
+    grep -qxF "$build/spirv/stock.frag.spv: error: preset 'no-pixels' pass 0 ('stock'): $build/spirv/stock.frag.spv reads pc.params[1], but the pass has 0 parameter slot(s)" "$log" \
+      || fail "the build log lacks the check's message"
+    cmp -s "$build/generated/RenderGraphManifest.h" "$golden" || fail "the failed check changed the header"
+    step "the sound program passes again, and a no-op build runs nothing"
+    cp "$work/stock.slang" "$shaders/vulkan/components/stock.slang"
+    touch_newer_than "$shaders/vulkan/components/stock.slang" "$build/spirv/stock.frag.spv"
+    build_project || fail "build after restoring the program"
+    [ "$(passbake_runs)" -eq 1 ] || fail "passbake did not rerun after the program was recompiled"
+    build_project || fail "no-op build"
+    built_nothing || fail "the no-op build did something"
+    ;;
+
   diagnostics_plain)
     configure diagnostics_plain || fail "configuring"
     printf '//! param bogus_knob\n' >>"$shaders/vulkan/components/stock.slang"
@@ -273,6 +300,8 @@ private_user users "
 
   refusals)
     refused_with diagnostics_unknown "passbake_generate_manifest: DIAGNOSTICS 'msvc' is neither gcc nor plain"
+    refused_with spirv_depends_alone \
+      "passbake_generate_manifest: SPIRV_DEPENDS names what compiles the programs in SPIRV_DIR; give SPIRV_DIR too"
     refused_with genex_shaders_dir \
       "passbake_generate_manifest: SHADERS_DIR '\$<1:$shaders>' holds a generator expression; give a plain path"
     refused_with genex_output \

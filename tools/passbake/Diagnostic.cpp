@@ -6,13 +6,13 @@ namespace passbake {
 
 namespace {
 
-QString location(const Diagnostic &diagnostic)
+QString location(const QString &file, SourcePosition where)
 {
-    if (diagnostic.file.isEmpty())
+    if (file.isEmpty())
         return QStringLiteral("passbake");
-    if (diagnostic.where.line <= 0)
-        return diagnostic.file;
-    return QStringLiteral("%1:%2:%3").arg(diagnostic.file).arg(diagnostic.where.line).arg(diagnostic.where.column);
+    if (where.line <= 0)
+        return file;
+    return QStringLiteral("%1:%2:%3").arg(file).arg(where.line).arg(where.column);
 }
 
 bool isControlCharacter(char16_t unit)
@@ -53,7 +53,7 @@ QString withControlCharactersEscaped(const QString &text)
 
 Diagnostic diagnostic(const QString &text, const QString &file, SourcePosition where)
 {
-    return Diagnostic{text, file, where, {}};
+    return Diagnostic{text, file, where, {}, {}};
 }
 
 QString plainForm(const Diagnostic &diagnostic)
@@ -63,10 +63,13 @@ QString plainForm(const Diagnostic &diagnostic)
 
 QStringList compilerForm(const Diagnostic &diagnostic)
 {
-    const QString place = location(diagnostic);
+    const QString place = location(diagnostic.file, diagnostic.where);
     QStringList lines{withControlCharactersEscaped(place + QStringLiteral(": error: ") + diagnostic.text)};
     for (const QString &note : diagnostic.notes)
         lines.append(withControlCharactersEscaped(place + QStringLiteral(": note: ") + note));
+    for (const PlacedNote &note : diagnostic.placedNotes)
+        lines.append(withControlCharactersEscaped(location(note.file, note.where) + QStringLiteral(": note: ")
+                                                  + note.text));
     return lines;
 }
 

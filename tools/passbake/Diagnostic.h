@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,14 @@ struct SourcePosition {
     int column = 0;
 };
 
+// Help that stands at a place of its own: where another file states what an
+// error disagrees with.
+struct PlacedNote {
+    QString text;
+    QString file;
+    SourcePosition where;
+};
+
 // Why a run failed: one message, the file it concerns and where in it, and
 // help that only the compiler-style form shows.
 struct Diagnostic {
@@ -22,6 +31,7 @@ struct Diagnostic {
     QString file;         // empty when the failure concerns no one file
     SourcePosition where; // line 0 when it concerns the file as a whole
     QStringList notes;    // shown after the error, at the same place
+    QList<PlacedNote> placedNotes; // shown after those, each at its own place
 
     bool isEmpty() const { return text.isEmpty(); }
 };
@@ -38,7 +48,8 @@ QString plainForm(const Diagnostic &diagnostic);
 
 // The lines that compilers print, which editors and IDEs read:
 // "file:line:column: error: text", then a "note:" line per note at the same
-// place; "file: error: text" without a line, "passbake: error: text" without a file.
+// place; "file: error: text" without a line, "passbake: error: text" without a
+// file; then a "note:" line at the place of each placed note.
 QStringList compilerForm(const Diagnostic &diagnostic);
 
 // Where, in a line, a U+FFFD stands for one invalid byte of its file,

@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "CatalogueText.h"
+#include "CompiledProgramCheck.h"
 #include "ComponentSourceScan.h"
 #include "PresetCompiler.h"
 #include "PresetParameters.h"
@@ -37,6 +38,8 @@ constexpr OptionEntry kOptions[] = {
      OptionRole::Path, &CommandLine::depfilePath},
     {{"--depfile-target", nullptr, "<path>", "the depfile's target (default: the --out path)"},
      OptionRole::Path, &CommandLine::depfileTarget},
+    {{"--spirv-dir", nullptr, "<dir>", "check the graphs against the programs NAME.frag.spv"},
+     OptionRole::Path, &CommandLine::spirvDir},
     {{"--diagnostics", nullptr, "plain|gcc", "one passbake: line, or file:line:column: errors"},
      OptionRole::DiagnosticsFormat, nullptr},
     {{"--quiet", nullptr, nullptr, "leave out the notices of retired .glslp files"}, OptionRole::Quiet, nullptr},
@@ -224,7 +227,7 @@ bool gatherPreset(const QString &shadersDir, const FirstPartyPresetSource::Prese
 }
 
 bool gatherAllPresets(SourceFiles &files, const QString &shadersDir, FailurePolicy policy, RunRecord &run,
-                      QList<Diagnostic> &failures)
+                      QList<Diagnostic> &failures, const QString &spirvDir)
 {
     run = RunRecord();
     failures.clear();
@@ -235,14 +238,17 @@ bool gatherAllPresets(SourceFiles &files, const QString &shadersDir, FailurePoli
     }
     // One cache for the run: the sources do not change while it lasts.
     SourceCache sources(files);
+    CompiledProgramCheck programs(files, sources, shadersDir, spirvDir);
     for (const FirstPartyPresetSource::PresetDecl &preset : FirstPartyPresetSource::kPresets) {
         EmittedPreset record;
-        if (gatherPreset(shadersDir, preset, sources, record, run.notices, &failure)) {
+        const qsizetype failedBefore = failures.size();
+        if (!gatherPreset(shadersDir, preset, sources, record, run.notices, &failure))
+            failures.append(failure);
+        else if (!spirvDir.isEmpty())
+            programs.checkPreset(preset, record, failures);
+        if (failures.size() == failedBefore)
             run.presets.append(record);
-            continue;
-        }
-        failures.append(failure);
-        if (policy == FailurePolicy::StopAtFirst)
+        else if (policy == FailurePolicy::StopAtFirst)
             break;
     }
     run.inputs = sources.inputs();

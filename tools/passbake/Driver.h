@@ -21,6 +21,7 @@ struct CommandLine {
     QString depfilePath;   // optional: a Make-syntax depfile written with the header
     QString depfileTarget; // the depfile's target; the output path when not given
     QString graphDir;      // optional: one Graphviz file per preset
+    QString spirvDir;      // optional: the compiled fragment programs the graphs are checked against
     DiagnosticStyle diagnostics = DiagnosticStyle::Plain;
     bool quiet = false; // the retired-preset notices are not printed
 };
@@ -86,9 +87,10 @@ enum class FailurePolicy {
 };
 
 // Checks the shaders directory, then gathers every catalogue preset in table
-// order; false with the failures, in table order, when any preset failed. The
-// notices and inputs of what was gathered stay in the record.
+// order and, given a directory of compiled programs, checks each gathered
+// preset against them; false with the failures, in table order, when any
+// preset failed. The notices and inputs of what was gathered stay in the record.
 bool gatherAllPresets(SourceFiles &files, const QString &shadersDir, FailurePolicy policy, RunRecord &run,
-                      QList<Diagnostic> &failures);
+                      QList<Diagnostic> &failures, const QString &spirvDir = QString());
 
 } // namespace passbake

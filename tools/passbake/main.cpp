@@ -101,7 +101,8 @@ int main(int argc, char *argv[])
     passbake::DiskSourceFiles disk;
     // Volatile, so that the allocation is not optimised away with its free.
     void *volatile memoryForCommit = std::malloc(kMemoryForCommit);
-    const bool gathered = passbake::gatherAllPresets(disk, commandLine.shadersDir, policy, run, failures);
+    const bool gathered = passbake::gatherAllPresets(disk, commandLine.shadersDir, policy, run, failures,
+                                                     commandLine.spirvDir);
     if (!commandLine.quiet) {
         for (const QString &notice : run.notices)
             printLine(stdout, notice);

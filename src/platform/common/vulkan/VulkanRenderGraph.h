@@ -25,6 +25,18 @@ struct VulkanRenderGraph {
     static constexpr int MaxSampledInputsPerPass = 8;
     static constexpr int MaxParamFloatsPerPass = 15;
 
+    // The push constants the renderer gives every pass, offsets in bytes: the
+    // parameter floats, then the frame counter (uint32), the frame direction
+    // (int32) and the HDR-output flag (uint32). A pass's sampled inputs are
+    // bound in one descriptor set, binding k for sampledInputs[k].
+    static constexpr std::uint32_t PushConstantParamsOffset = 0;
+    static constexpr std::uint32_t PushConstantParamStride = 4;
+    static constexpr std::uint32_t PushConstantFrameCountOffset =
+        PushConstantParamsOffset + PushConstantParamStride * MaxParamFloatsPerPass;
+    static constexpr std::uint32_t PushConstantFrameDirectionOffset = PushConstantFrameCountOffset + 4;
+    static constexpr std::uint32_t PushConstantHdrOutputActiveOffset = PushConstantFrameDirectionOffset + 4;
+    static constexpr std::uint32_t SampledInputDescriptorSet = 0;
+
     // 0 or more: an earlier pass's output; -1: the reading pass's own output of
     // the previous frame (feedback); -2: the graph's source image.
     struct ResourceRef {

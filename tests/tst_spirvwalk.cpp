@@ -1,0 +1,379 @@
+// The SPIR-V reader and the walk from the fragment entry point, over small
+// modules assembled from text with SPIRV-Tools: which words are refused, and
+// what the code can reach of the push constants and the sampled images.
+#include "SpirvModule.h"
+#include "SpirvWalk.h"
+
+#include <QtTest>
+
+#include <spirv-tools/libspirv.h>
+
+#include <cstring>
+
+using namespace passbake;
+
+namespace {
+
+// A block laid out as the renderer pushes it, the parameter array either
+// plain or wrapped in a structure of one member, as the Slang compiler emits it.
+QString prelude(bool wrapped)
+{
+    QString text = QStringLiteral(R"(
+OpCapability Shader
+OpMemoryModel Logical GLSL450
+OpEntryPoint Fragment %main "main" %pc %Source %Extra
+OpExecutionMode %main OriginUpperLeft
+OpName %pc "pc"
+OpName %Source "Source"
+OpName %Extra "Extra"
+OpMemberName %Block 0 "params"
+OpMemberName %Block 1 "frameCount"
+OpMemberName %Block 2 "frameDirection"
+OpMemberName %Block 3 "hdrOutputActive"
+OpDecorate %Block Block
+OpMemberDecorate %Block 0 Offset 0
+OpMemberDecorate %Block 1 Offset 60
+OpMemberDecorate %Block 2 Offset 64
+OpMemberDecorate %Block 3 Offset 68
+OpDecorate %arr ArrayStride 4
+OpMemberDecorate %wrap 0 Offset 0
+OpDecorate %Source DescriptorSet 0
+OpDecorate %Source Binding 0
+OpDecorate %Extra DescriptorSet 1
+OpDecorate %Extra Binding 1
+%void = OpTypeVoid
+%fn = OpTypeFunction %void
+%float = OpTypeFloat 32
+%uint = OpTypeInt 32 0
+%int = OpTypeInt 32 1
+%int_0 = OpConstant %int 0
+%int_1 = OpConstant %int 1
+%int_2 = OpConstant %int 2
+%int_3 = OpConstant %int 3
+%int_15 = OpConstant %int 15
+%arr = OpTypeArray %float %int_15
+%wrap = OpTypeStruct %arr
+%Block = OpTypeStruct %PARAMS %uint %int %uint
+%pBlock = OpTypePointer PushConstant %Block
+%pc = OpVariable %pBlock PushConstant
+%pFloat = OpTypePointer PushConstant %float
+%pUint = OpTypePointer PushConstant %uint
+%pArr = OpTypePointer PushConstant %arr
+%fArr = OpTypePointer Function %arr
+%fBlock = OpTypePointer Function %Block
+%img = OpTypeImage %float 2D 0 0 0 1 Unknown
+%simg = OpTypeSampledImage %img
+%pSimg = OpTypePointer UniformConstant %simg
+%Source = OpVariable %pSimg UniformConstant
+%Extra = OpVariable %pSimg UniformConstant
+)");
+    return text.replace(QLatin1String("%PARAMS"), wrapped ? QLatin1String("%wrap") : QLatin1String("%arr"));
+}
+
+// The entry point runs body; helper is a function of its own, called when
+// the body calls it.
+QString program(bool wrapped, const QString &body, const QString &helper = QString())
+{
+    QString text = prelude(wrapped);
+    text += QStringLiteral("%main = OpFunction %void None %fn\n%entry = OpLabel\n%fa = OpVariable %fArr Function\n"
+                           "%fb = OpVariable %fBlock Function\n");
+    text += body;
+    text += QStringLiteral("\nOpReturn\nOpFunctionEnd\n");
+    if (!helper.isEmpty())
+        text += QStringLiteral("%helper = OpFunction %void None %fn\n%hentry = OpLabel\n") + helper
+            + QStringLiteral("\nOpReturn\nOpFunctionEnd\n");
+    return text;
+}
+
+QByteArray assembled(const QString &text)
+{
+    const QByteArray source = text.toUtf8();
+    spv_context context = spvContextCreate(SPV_ENV_UNIVERSAL_1_6);
+    spv_binary binary = nullptr;
+    spv_diagnostic diagnostic = nullptr;
+    const spv_result_t result = spvTextToBinary(context, source.constData(), std::size_t(source.size()), &binary,
+                                                &diagnostic);
+    QByteArray bytes;
+    if (result == SPV_SUCCESS)
+        bytes = QByteArray(reinterpret_cast<const char *>(binary->code), qsizetype(binary->wordCount * 4));
+    else
+        qWarning("assembly refused: %s", diagnostic ? diagnostic->error : "");
+    spvBinaryDestroy(binary);
+    spvDiagnosticDestroy(diagnostic);
+    spvContextDestroy(context);
+    return bytes;
+}
+
+QString typeText(const PushConstantMember &member)
+{
+    switch (member.type) {
+    case PushConstantMember::Type::Float32:
+        return QStringLiteral("float");
+    case PushConstantMember::Type::UInt32:
+        return QStringLiteral("uint");
+    case PushConstantMember::Type::Int32:
+        return QStringLiteral("int");
+    case PushConstantMember::Type::FloatArray:
+        return QStringLiteral("float[%1]/%2").arg(member.length).arg(member.stride);
+    case PushConstantMember::Type::Other:
+        break;
+    }
+    return QStringLiteral("other");
+}
+
+QString membersText(const FragmentProgramFacts &facts)
+{
+    QStringList parts;
+    for (const PushConstantMember &member : facts.members)
+        parts.append(QStringLiteral("%1@%2:%3").arg(member.name).arg(member.offset).arg(typeText(member)));
+    return parts.join(QLatin1Char(' '));
+}
+
+QString readsText(const FragmentProgramFacts &facts)
+{
+    QStringList parts;
+    for (const PushConstantRead &read : facts.reads) {
+        if (read.member == PushConstantRead::kEveryMember) {
+            parts.append(QStringLiteral("*"));
+            continue;
+        }
+        const PushConstantMember &member = facts.members.at(read.member);
+        QString part = member.name;
+        if (member.type == PushConstantMember::Type::FloatArray) {
+            part += read.firstElement == read.lastElement
+                ? QStringLiteral("[%1]").arg(read.firstElement)
+                : QStringLiteral("[%1..%2]").arg(read.firstElement).arg(read.lastElement);
+            if (read.computedIndex)
+                part += QLatin1Char('?');
+        }
+        parts.append(part);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QString imagesText(const FragmentProgramFacts &facts)
+{
+    QStringList parts;
+    for (const SampledImageUse &image : facts.sampledImages)
+        parts.append(QStringLiteral("%1:%2/%3").arg(image.name).arg(image.set).arg(image.binding));
+    return parts.join(QLatin1Char(' '));
+}
+
+void setWord(QByteArray &bytes, qsizetype index, quint32 word)
+{
+    std::memcpy(bytes.data() + index * 4, &word, 4);
+}
+
+quint32 wordAt(const QByteArray &bytes, qsizetype index)
+{
+    quint32 word = 0;
+    std::memcpy(&word, bytes.constData() + index * 4, 4);
+    return word;
+}
+
+// The header of a module of the given version with no instructions, and then words.
+QByteArray moduleWords(quint32 version, const QList<quint32> &words)
+{
+    QByteArray bytes(4 * (5 + words.size()), '\0');
+    setWord(bytes, 0, 0x07230203u);
+    setWord(bytes, 1, version);
+    setWord(bytes, 3, 8);
+    for (qsizetype w = 0; w < words.size(); ++w)
+        setWord(bytes, 5 + w, words.at(w));
+    return bytes;
+}
+
+QByteArray byteSwapped(QByteArray bytes)
+{
+    for (qsizetype at = 0; at + 4 <= bytes.size(); at += 4)
+        std::reverse(bytes.begin() + at, bytes.begin() + at + 4);
+    return bytes;
+}
+
+// The module with the language operand of its OpSource set to language.
+QByteArray withSourceLanguage(QByteArray bytes, quint32 language)
+{
+    for (qsizetype at = 5; at < bytes.size() / 4; at += wordAt(bytes, at) >> 16) {
+        if ((wordAt(bytes, at) & 0xffffu) == 3)
+            setWord(bytes, at + 1, language);
+    }
+    return bytes;
+}
+
+} // namespace
+
+class TestSpirvWalk : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reads_data();
+    void reads();
+    void walkRefuses_data();
+    void walkRefuses();
+    void readModule_data();
+    void readModule();
+};
+
+void TestSpirvWalk::reads_data()
+{
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("helper");
+    QTest::addColumn<QString>("reads");
+    QTest::addColumn<QString>("images");
+
+    QTest::newRow("a constant index names one element")
+        << false << "%p = OpAccessChain %pFloat %pc %int_0 %int_2\n%v = OpLoad %float %p\n%w = OpFAdd %float %v %v"
+        << "" << "params[2]" << "";
+    QTest::newRow("a chain of chains")
+        << false
+        << "%a = OpInBoundsAccessChain %pArr %pc %int_0\n%p = OpAccessChain %pFloat %a %int_3\n"
+           "%v = OpLoad %float %p\n%w = OpFAdd %float %v %v"
+        << "" << "params[3]" << "";
+    QTest::newRow("an index computed at run time reaches every element")
+        << false
+        << "%i = OpIAdd %int %int_1 %int_1\n%p = OpAccessChain %pFloat %pc %int_0 %i\n%v = OpLoad %float %p\n"
+           "%w = OpFAdd %float %v %v"
+        << "" << "params[0..14]?" << "";
+    QTest::newRow("a load nobody uses reads nothing")
+        << false << "%p = OpAccessChain %pFloat %pc %int_0 %int_2\n%v = OpLoad %float %p" << "" << "" << "";
+    QTest::newRow("an element extracted from the loaded array")
+        << false
+        << "%p = OpAccessChain %pArr %pc %int_0\n%a = OpLoad %arr %p\n%c = OpCopyObject %arr %a\n"
+           "%e = OpCompositeExtract %float %c 4\n%w = OpFAdd %float %e %e"
+        << "" << "params[4]" << "";
+    QTest::newRow("the loaded array stored whole reads every element")
+        << false << "%p = OpAccessChain %pArr %pc %int_0\n%a = OpLoad %arr %p\nOpStore %fa %a" << ""
+        << "params[0..14]" << "";
+    QTest::newRow("a member extracted from the loaded block")
+        << false << "%b = OpLoad %Block %pc\n%e = OpCompositeExtract %uint %b 1\n%w = OpIAdd %uint %e %e" << ""
+        << "frameCount" << "";
+    QTest::newRow("the loaded block stored whole reads every member")
+        << false << "%b = OpLoad %Block %pc\nOpStore %fb %b" << "" << "*" << "";
+    QTest::newRow("the wrapped array of the Slang compiler")
+        << true
+        << "%p = OpAccessChain %pFloat %pc %int_0 %int_0 %int_2\n%v = OpLoad %float %p\n%w = OpFAdd %float %v %v"
+        << "" << "params[2]" << "";
+    QTest::newRow("a called function's reads count")
+        << false << "%r = OpFunctionCall %void %helper"
+        << "%p = OpAccessChain %pUint %pc %int_1\n%v = OpLoad %uint %p\n%w = OpIAdd %uint %v %v"
+        << "frameCount" << "";
+    QTest::newRow("a function nobody calls is not read")
+        << false << ""
+        << "%p = OpAccessChain %pUint %pc %int_1\n%v = OpLoad %uint %p\n%w = OpIAdd %uint %v %v\n"
+           "%s = OpLoad %simg %Extra"
+        << "" << "";
+    QTest::newRow("sampled images the code uses, in declaration order")
+        << false << "%e = OpLoad %simg %Extra\n%s = OpLoad %simg %Source" << "" << "" << "Source:0/0 Extra:1/1";
+}
+
+void TestSpirvWalk::reads()
+{
+    QFETCH(bool, wrapped);
+    QFETCH(QString, body);
+    QFETCH(QString, helper);
+    QFETCH(QString, reads);
+    QFETCH(QString, images);
+
+    const QByteArray bytes = assembled(program(wrapped, body, helper));
+    QVERIFY(!bytes.isEmpty());
+    SpirvModule module;
+    QString error;
+    QVERIFY2(readSpirvModule(bytes, module, &error), qPrintable(error));
+    FragmentProgramFacts facts;
+    QVERIFY2(walkFragmentProgram(module, facts, &error), qPrintable(error));
+    const bool blockReached = body.contains(QLatin1String("%pc")) || body.contains(QLatin1String("%helper"));
+    QCOMPARE(membersText(facts),
+             blockReached ? QStringLiteral("params@0:float[15]/4 frameCount@60:uint frameDirection@64:int "
+                                           "hdrOutputActive@68:uint")
+                          : QString());
+    QCOMPARE(readsText(facts), reads);
+    QCOMPARE(imagesText(facts), images);
+}
+
+void TestSpirvWalk::walkRefuses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("a vertex entry point only")
+        << "OpCapability Shader\nOpMemoryModel Logical GLSL450\nOpEntryPoint Vertex %main \"main\"\n"
+           "%void = OpTypeVoid\n%fn = OpTypeFunction %void\n%main = OpFunction %void None %fn\n%l = OpLabel\n"
+           "OpReturn\nOpFunctionEnd\n"
+        << "has no fragment entry point";
+    QTest::newRow("no entry point") << "OpCapability Shader\nOpCapability Linkage\nOpMemoryModel Logical GLSL450\n"
+                                    << "has no fragment entry point";
+}
+
+void TestSpirvWalk::walkRefuses()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+
+    SpirvModule module;
+    QString reason;
+    QVERIFY2(readSpirvModule(assembled(text), module, &reason), qPrintable(reason));
+    FragmentProgramFacts facts;
+    QVERIFY(!walkFragmentProgram(module, facts, &reason));
+    QCOMPARE(reason, error);
+}
+
+void TestSpirvWalk::readModule_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error"); // empty: the module is read
+
+    const QByteArray valid = assembled(program(false, QString()));
+    QTest::newRow("an assembled module") << valid << "";
+    QTest::newRow("the Slang compiler's source language 11") << withSourceLanguage(
+        assembled(QStringLiteral("OpSource Unknown 0\n") + program(false, QString())), 11) << "";
+    QTest::newRow("big-endian words") << byteSwapped(valid) << "";
+    for (int minor = 0; minor <= 6; ++minor) {
+        QByteArray version = valid;
+        setWord(version, 1, 0x00010000u | quint32(minor) << 8);
+        QTest::addRow("SPIR-V 1.%d", minor) << version << "";
+    }
+    QTest::newRow("SPIR-V 1.7") << moduleWords(0x00010700u, {})
+                                << "its version word 0x00010700 (1.7) is none of SPIR-V 1.0 to 1.6";
+    QTest::newRow("SPIR-V 2.0") << moduleWords(0x00020000u, {})
+                                << "its version word 0x00020000 (2.0) is none of SPIR-V 1.0 to 1.6";
+    QTest::newRow("a version with its low byte set")
+        << moduleWords(0x00010001u, {}) << "its version word 0x00010001 (1.0) is none of SPIR-V 1.0 to 1.6";
+    QTest::newRow("no whole number of words") << QByteArray(7, '\x03') << "its 7 bytes are no whole number of 4-byte words";
+    QTest::newRow("empty") << QByteArray() << "it ends within the 5-word header";
+    QTest::newRow("a header cut short") << moduleWords(0x00010000u, {}).first(16) << "it ends within the 5-word header";
+    QByteArray magic = valid;
+    setWord(magic, 0, 0xdeadbeefu);
+    QTest::newRow("another magic number") << magic << "its magic number is 0xdeadbeef, not 0x07230203";
+    QTest::newRow("a word count of 0") << moduleWords(0x00010000u, {0x00000000u})
+                                       << "the instruction at word 5 has a word count of 0";
+    QTest::newRow("an instruction past the end")
+        << moduleWords(0x00010000u, {0x00050011u, 1u}) << "the instruction at word 5 runs past the end: 5 words, 2 left";
+    QTest::newRow("the last instruction cut short") << valid.first(valid.size() - 4).append(QByteArray(4, '\0'))
+                                                    << "the instruction at word " + QString::number(valid.size() / 4 - 1)
+            + " has a word count of 0";
+    QByteArray bound = moduleWords(0x00010000u, {});
+    setWord(bound, 3, 0x400000u);
+    QTest::newRow("an id bound beyond SPIR-V's limit") << bound << "its id bound 4194304 exceeds SPIR-V's limit of 4194303";
+    QTest::newRow("a result id past the bound")
+        << moduleWords(0x00010000u, {0x00020013u, 8u}) << "its result id 8 is not below its id bound 8";
+    QTest::newRow("an opcode the parser does not know")
+        << moduleWords(0x00010000u, {0x0001ffffu}) << "the parser refuses it: Invalid opcode: 65535";
+}
+
+void TestSpirvWalk::readModule()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+
+    SpirvModule module;
+    QString reason;
+    const bool read = readSpirvModule(bytes, module, &reason);
+    QCOMPARE(reason, error);
+    QCOMPARE(read, error.isEmpty());
+    if (read)
+        QVERIFY(!module.instructions.empty());
+}
+
+QTEST_GUILESS_MAIN(TestSpirvWalk)
+#include "tst_spirvwalk.moc"
