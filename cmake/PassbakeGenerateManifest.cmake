@@ -229,7 +229,7 @@ endfunction()
 # leaves the command satisfied under Make, Ninja restats the header before
 # recompiling anything, and a deleted one is made again. Named after the whole
 # output path, neither the stamp nor the depfile is shared by two headers.
-function(_passbake_add_command tool shaders_dir output graph_dir spirv_dir diagnostics quiet)
+function(_passbake_add_command tool shaders_dir output graph_dir spirv_dir diagnostics quiet depends spirv_depends)
   get_filename_component(output_dir "${output}" DIRECTORY)
   get_filename_component(output_name "${output}" NAME)
   set(stamp "${output}.stamp")
@@ -248,7 +248,7 @@ function(_passbake_add_command tool shaders_dir output graph_dir spirv_dir diagn
   if(quiet)
     list(APPEND options --quiet)
   endif()
-  _passbake_target_rerun("${output}" rerun ${ARGN})
+  _passbake_target_rerun("${output}" rerun ${depends})
   # Under NEW, CMake rewrites the depfile into the form the generator reads,
   # whatever policy version the calling project asked for.
   cmake_policy(PUSH)
@@ -260,7 +260,7 @@ function(_passbake_add_command tool shaders_dir output graph_dir spirv_dir diagn
     COMMAND "${tool}" --shaders-dir "${shaders_dir}" --out "${output}" ${options}
             --depfile "${depfile}" --depfile-target "${stamp}"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
-    DEPENDS "${tool}" ${ARGN} ${rerun}
+    DEPENDS "${tool}" ${depends} ${spirv_depends} ${rerun}
     DEPFILE "${depfile}"
     COMMENT "Generating ${output_name} with passbake"
     VERBATIM)
@@ -386,7 +386,7 @@ function(passbake_generate_manifest)
   _passbake_check_depfile_path(OUTPUT "${output}")
   _passbake_claim_output("${output}" "target '${target}'")
   _passbake_add_command("${tool}" "${shaders_dir}" "${output}" "${graph_dir}" "${spirv_dir}" "${arg_DIAGNOSTICS}"
-    "${arg_QUIET}" ${arg_DEPENDS} ${arg_SPIRV_DEPENDS})
+    "${arg_QUIET}" "${arg_DEPENDS}" "${arg_SPIRV_DEPENDS}")
 
   if(make_target)
     add_library("${target}" INTERFACE)
