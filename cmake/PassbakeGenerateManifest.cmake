@@ -1,38 +1,54 @@
 # passbake_generate_manifest(<target> [PRIVATE|PUBLIC|INTERFACE]
 #                            SHADERS_DIR <dir> OUTPUT <header>
 #                            [GRAPH_DIR <dir>] [DEPENDS <file-or-target>...]
-#                            [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain]
+#                            [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain] [QUIET]
 #                            [SPIRV_DIR <dir> [SPIRV_DEPENDS <target>...]])
 # passbake_generate_manifest(TARGET <name>
 #                            SHADERS_DIR <dir> OUTPUT <header>
 #                            [GRAPH_DIR <dir>] [DEPENDS <file-or-target>...]
-#                            [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain]
+#                            [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain] [QUIET]
 #                            [SPIRV_DIR <dir> [SPIRV_DEPENDS <target>...]])
 #
 # Generates the render graph manifest header from a shader tree at build time.
 # The first form adds it to <target>, with its directory on the target's
-# include path in the given scope (PRIVATE when none is given). The TARGET form
-# makes the header an INTERFACE library <name> of its own: every target that
-# links <name> gets the header's directory and is built after the header, so
-# several targets share one manifest.
+# include path in the given scope (PRIVATE when none is given); it may be
+# called from any directory. The TARGET form makes the header an INTERFACE
+# library <name> of its own: every target that links <name> gets the header's
+# directory and is built after the header, so several targets share one
+# manifest.
 #
 # A relative SHADERS_DIR is taken from the current source directory, a relative
 # OUTPUT or GRAPH_DIR from the current binary directory. passbake's depfile names
 # every shader source it read and the directories a new source would appear in,
 # so the header is regenerated exactly when one of them, passbake itself or a
-# DEPENDS entry changes. GRAPH_DIR adds --graph-dir: the command also writes one
-# Graphviz picture per preset there. OUTPUT_VARIABLE receives the header's
-# absolute path. DIAGNOSTICS is passbake's --diagnostics: gcc, the default,
-# reports every broken preset as file:line:column: error: lines, which IDEs list
-# like compile errors; plain gives the one "passbake: " line. SPIRV_DIR
-# (relative: from the current binary directory) adds --spirv-dir: the run
-# checks every graph against the compiled fragment programs there, and its
+# DEPENDS file changes, and when a generated file is missing. A DEPENDS target
+# makes passbake run in every build. GRAPH_DIR adds --graph-dir: the command
+# also writes one Graphviz picture per preset there. OUTPUT_VARIABLE receives
+# the header's absolute path. DIAGNOSTICS is passbake's --diagnostics: gcc, the
+# default, reports every broken preset as file:line:column: error: lines, which
+# IDEs list like compile errors; plain gives the one "passbake: " line. QUIET
+# passes --quiet, leaving the retired-preset notices out of the build log.
+# SPIRV_DIR (relative: from the current binary directory) adds --spirv-dir: the
+# run checks every graph against the compiled fragment programs there, and its
 # depfile names each one, so a recompiled program reruns the check;
 # SPIRV_DEPENDS names the targets that compile them, which the run waits for.
 #
 # The run is the host's passbake: PASSBAKE_EXECUTABLE when set, otherwise the
 # passbake::passbake target (passbake's own build, or the passbakeTools package
 # found natively or under PASSBAKE_HOST_PATH in a cross build).
+
+# Run as a script (cmake -P) before a Makefile build of a header's target: a
+# missing generated file removes the stamp, so Make reruns passbake. Ninja
+# knows the files as the command's byproducts and needs no such step.
+if(CMAKE_SCRIPT_MODE_FILE AND DEFINED PASSBAKE_RESTAMP_HEADER)
+  foreach(generated IN ITEMS "${PASSBAKE_RESTAMP_HEADER}" "${PASSBAKE_RESTAMP_HEADER}.d" ${PASSBAKE_RESTAMP_GRAPH_DIR})
+    if(NOT EXISTS "${generated}")
+      file(REMOVE "${PASSBAKE_RESTAMP_HEADER}.stamp")
+    endif()
+  endforeach()
+  return()
+endif()
+
 include_guard(GLOBAL)
 
 # Imports passbake::passbake for the whole build from the passbakeTools package
@@ -120,21 +136,110 @@ function(_passbake_include_scope out_variable make_target private public interfa
   set(${out_variable} ${scopes} PARENT_SCOPE)
 endfunction()
 
-# The command that runs passbake. Its output is a stamp and the header a
-# byproduct, so an unchanged header (whose time passbake keeps) leaves the
-# command satisfied under Make, and Ninja restats the header before
-# recompiling anything. Named after the whole output path, neither the stamp
-# nor the depfile is shared by two headers.
-function(_passbake_add_command tool shaders_dir output graph_dir spirv_dir diagnostics)
+# Levenshtein distance of two words, for naming the keyword a wrong one meant.
+function(_passbake_edit_distance a b out_variable)
+  string(LENGTH "${a}" a_length)
+  string(LENGTH "${b}" b_length)
+  # An empty word is all insertions, and foreach(RANGE 1 0) would count down.
+  if(a_length EQUAL 0 OR b_length EQUAL 0)
+    math(EXPR distance "${a_length} + ${b_length}")
+    set(${out_variable} ${distance} PARENT_SCOPE)
+    return()
+  endif()
+  set(previous)
+  foreach(j RANGE ${b_length})
+    list(APPEND previous ${j})
+  endforeach()
+  foreach(i RANGE 1 ${a_length})
+    math(EXPR a_index "${i} - 1")
+    string(SUBSTRING "${a}" ${a_index} 1 a_char)
+    set(current ${i})
+    foreach(j RANGE 1 ${b_length})
+      math(EXPR b_index "${j} - 1")
+      string(SUBSTRING "${b}" ${b_index} 1 b_char)
+      list(GET previous ${b_index} substitution)
+      if(NOT a_char STREQUAL b_char)
+        math(EXPR substitution "${substitution} + 1")
+      endif()
+      list(GET previous ${j} deletion)
+      list(GET current ${b_index} insertion)
+      math(EXPR deletion "${deletion} + 1")
+      math(EXPR insertion "${insertion} + 1")
+      set(best ${substitution})
+      foreach(candidate IN ITEMS ${deletion} ${insertion})
+        if(candidate LESS best)
+          set(best ${candidate})
+        endif()
+      endforeach()
+      list(APPEND current ${best})
+    endforeach()
+    set(previous ${current})
+  endforeach()
+  list(GET previous ${b_length} distance)
+  set(${out_variable} ${distance} PARENT_SCOPE)
+endfunction()
+
+# Names the first argument no keyword took, and the keyword it probably meant:
+# the nearest by letters, case aside, within three edits.
+function(_passbake_refuse_unknown_argument argument keywords usage)
+  string(TOUPPER "${argument}" word)
+  set(nearest)
+  set(nearest_distance 4)
+  foreach(keyword IN LISTS keywords)
+    _passbake_edit_distance("${word}" "${keyword}" distance)
+    if(distance LESS nearest_distance)
+      set(nearest ${keyword})
+      set(nearest_distance ${distance})
+    endif()
+  endforeach()
+  set(hint "")
+  if(nearest)
+    set(hint " (did you mean '${nearest}'?)")
+  endif()
+  message(FATAL_ERROR "passbake_generate_manifest: unknown argument '${argument}'${hint}\n" ${usage})
+endfunction()
+
+# The characters in a path that passbake's depfile spells for Make and Ninja
+# alike, but that CMake's rewrite of it for the generator in use misreads, or
+# that CMake takes as a directory separator: for Ninja the rewrite names
+# another path, which never exists, so every build reruns passbake; for Make
+# it stops the build. What the depfile cannot spell at all, passbake refuses
+# itself, naming the path.
+function(_passbake_check_depfile_path keyword path)
+  if(path MATCHES "([\\])")
+    set(level FATAL_ERROR)
+    set(effect "CMake reads it as a directory separator")
+  elseif(CMAKE_GENERATOR MATCHES "Makefiles" AND path MATCHES "(:)")
+    set(level FATAL_ERROR)
+    set(effect "CMake's rewrite of the depfile for Make misreads the path, so every build would stop")
+  elseif(CMAKE_GENERATOR MATCHES "Makefiles" AND path MATCHES "(\\$).*[()]")
+    set(level FATAL_ERROR)
+    set(effect "CMake's rewrite of the depfile for Make misreads it before a parenthesis, so every build would stop")
+  elseif(CMAKE_GENERATOR MATCHES "Ninja" AND path MATCHES "([#$:])")
+    set(level WARNING)
+    set(effect "CMake's rewrite of the depfile for Ninja misreads the path, so every build reruns passbake")
+  else()
+    return()
+  endif()
+  message(${level} "passbake_generate_manifest: ${keyword} '${path}' holds '${CMAKE_MATCH_1}': ${effect}")
+endfunction()
+
+# The command that runs passbake. Its output is a stamp and the header and the
+# depfile are byproducts, so an unchanged header (whose time passbake keeps)
+# leaves the command satisfied under Make, Ninja restats the header before
+# recompiling anything, and a deleted one is made again. Named after the whole
+# output path, neither the stamp nor the depfile is shared by two headers.
+function(_passbake_add_command tool shaders_dir output graph_dir spirv_dir diagnostics quiet depends spirv_depends)
   get_filename_component(output_dir "${output}" DIRECTORY)
   get_filename_component(output_name "${output}" NAME)
   set(stamp "${output}.stamp")
   set(depfile "${output}.d")
-  set(graph_arguments)
+  set(options --diagnostics "${diagnostics}")
   if(graph_dir)
-    # The catalogue, and so the set of pictures, is the tool's: the directory is
-    # cleaned as a whole, and the stamp stands for every picture in it.
-    set(graph_arguments --graph-dir "${graph_dir}")
+    # The catalogue, and so the set of pictures, is the tool's: the directory
+    # is the byproduct that stands for them and is cleaned as a whole, and a
+    # command that reads them depends on the stamp.
+    list(APPEND options --graph-dir "${graph_dir}")
     set_property(DIRECTORY APPEND PROPERTY ADDITIONAL_CLEAN_FILES "${graph_dir}")
   endif()
   # A cross build that builds the tool for its target, to run the tests, runs it through the emulator.
@@ -145,34 +250,94 @@ function(_passbake_add_command tool shaders_dir output graph_dir spirv_dir diagn
       set(command ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${tool}>")
     endif()
   endif()
-  set(spirv_arguments)
   if(spirv_dir)
-    set(spirv_arguments --spirv-dir "${spirv_dir}")
+    list(APPEND options --spirv-dir "${spirv_dir}")
   endif()
+  if(quiet)
+    list(APPEND options --quiet)
+  endif()
+  _passbake_target_rerun("${output}" rerun ${depends})
   # Under NEW, CMake rewrites the depfile into the form the generator reads,
   # whatever policy version the calling project asked for.
   cmake_policy(PUSH)
   cmake_policy(SET CMP0116 NEW)
   add_custom_command(
     OUTPUT "${stamp}"
-    BYPRODUCTS "${output}"
+    BYPRODUCTS "${output}" "${depfile}" ${graph_dir}
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${output_dir}"
-    COMMAND ${command} --shaders-dir "${shaders_dir}" --out "${output}" ${graph_arguments} ${spirv_arguments}
-            --depfile "${depfile}" --depfile-target "${stamp}" --diagnostics "${diagnostics}"
+    COMMAND ${command} --shaders-dir "${shaders_dir}" --out "${output}" ${options}
+            --depfile "${depfile}" --depfile-target "${stamp}"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
-    DEPENDS "${tool}" ${ARGN}
+    DEPENDS "${tool}" ${depends} ${spirv_depends} ${rerun}
     DEPFILE "${depfile}"
     COMMENT "Generating ${output_name} with passbake"
     VERBATIM)
   cmake_policy(POP)
 endfunction()
 
+# Under Ninja a target in DEPENDS only orders the command after it: what the
+# target wrote is not seen before the next build. So when a DEPENDS entry names
+# a target, known by the end of the configuration, the command depends on a
+# symbolic file that is never made, and passbake runs in every build; the stamp
+# and the unchanged header keep that from recompiling anything.
+function(_passbake_target_rerun output out_variable)
+  set(names)
+  foreach(entry IN LISTS ARGN)
+    if(entry MATCHES "^[A-Za-z0-9_.+-]+(::[A-Za-z0-9_.+-]+)*$")
+      list(APPEND names "$<TARGET_EXISTS:${entry}>")
+    endif()
+  endforeach()
+  if(NOT names)
+    set(${out_variable} "" PARENT_SCOPE)
+    return()
+  endif()
+  set(rerun "${output}.rerun")
+  add_custom_command(OUTPUT "${rerun}" COMMAND "${CMAKE_COMMAND}" -E echo_append
+    COMMENT "A DEPENDS target of ${output}: passbake reruns" VERBATIM)
+  set_source_files_properties("${rerun}" PROPERTIES SYMBOLIC TRUE)
+  string(JOIN "," names ${names})
+  set(${out_variable} "$<$<OR:${names}>:${rerun}>" PARENT_SCOPE)
+endfunction()
+
+# Make decides what to rebuild from times alone, and the header and the
+# depfile are not the command's output: a step of their own, before the
+# target that holds the command, removes the stamp when one of them is gone.
+function(_passbake_add_restamp holder output graph_dir)
+  if(NOT CMAKE_GENERATOR MATCHES "Makefiles")
+    return()
+  endif()
+  string(SHA1 key "${output}")
+  string(SUBSTRING "${key}" 0 12 key)
+  add_custom_target(passbake_restamp_${key}
+    COMMAND "${CMAKE_COMMAND}" "-DPASSBAKE_RESTAMP_HEADER=${output}" "-DPASSBAKE_RESTAMP_GRAPH_DIR=${graph_dir}"
+            -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
+    VERBATIM)
+  add_dependencies("${holder}" passbake_restamp_${key})
+endfunction()
+
+# A custom command serves only targets of its own directory. Called from
+# another one, the command goes to a target of passbake's in the calling
+# directory, which the given target is built after.
+function(_passbake_command_holder target output out_variable)
+  get_target_property(target_dir "${target}" SOURCE_DIR)
+  if(target_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+    set(${out_variable} "${target}" PARENT_SCOPE)
+    return()
+  endif()
+  string(SHA1 key "${output}")
+  string(SUBSTRING "${key}" 0 12 key)
+  set(holder passbake_generate_${key})
+  add_custom_target(${holder} DEPENDS "${output}.stamp")
+  add_dependencies("${target}" ${holder})
+  set(${out_variable} ${holder} PARENT_SCOPE)
+endfunction()
+
 function(passbake_generate_manifest)
   set(usage
     "usage: passbake_generate_manifest(<target> [PRIVATE|PUBLIC|INTERFACE] SHADERS_DIR <dir> OUTPUT <header> "
     "[GRAPH_DIR <dir>] [DEPENDS <file-or-target>...] [OUTPUT_VARIABLE <variable>] [DIAGNOSTICS gcc|plain] "
-    "[SPIRV_DIR <dir> [SPIRV_DEPENDS <target>...]]), or "
-    "passbake_generate_manifest(TARGET <name> SHADERS_DIR <dir> OUTPUT <header> ...) for a header of its own")
+    "[QUIET] [SPIRV_DIR <dir> [SPIRV_DEPENDS <target>...]]), or passbake_generate_manifest(TARGET <name> "
+    "SHADERS_DIR <dir> OUTPUT <header> ...) for a header of its own")
   if(ARGC GREATER 1 AND ARGV0 STREQUAL "TARGET")
     set(target "${ARGV1}")
     set(make_target TRUE)
@@ -184,9 +349,14 @@ function(passbake_generate_manifest)
   else()
     message(FATAL_ERROR ${usage})
   endif()
-  cmake_parse_arguments(PARSE_ARGV ${first_keyword} arg
-    "PRIVATE;PUBLIC;INTERFACE" "SHADERS_DIR;OUTPUT;GRAPH_DIR;OUTPUT_VARIABLE;DIAGNOSTICS;SPIRV_DIR" "DEPENDS;SPIRV_DEPENDS")
-  if(arg_UNPARSED_ARGUMENTS OR NOT arg_SHADERS_DIR OR NOT arg_OUTPUT)
+  set(options PRIVATE PUBLIC INTERFACE QUIET)
+  set(one_value SHADERS_DIR OUTPUT GRAPH_DIR OUTPUT_VARIABLE DIAGNOSTICS SPIRV_DIR)
+  cmake_parse_arguments(PARSE_ARGV ${first_keyword} arg "${options}" "${one_value}" "DEPENDS;SPIRV_DEPENDS")
+  if(arg_UNPARSED_ARGUMENTS)
+    list(GET arg_UNPARSED_ARGUMENTS 0 unknown)
+    _passbake_refuse_unknown_argument("${unknown}" "${options};${one_value};DEPENDS;SPIRV_DEPENDS;TARGET" "${usage}")
+  endif()
+  if(NOT arg_SHADERS_DIR OR NOT arg_OUTPUT)
     message(FATAL_ERROR ${usage})
   endif()
   if(arg_SPIRV_DEPENDS AND NOT arg_SPIRV_DIR)
@@ -218,17 +388,24 @@ function(passbake_generate_manifest)
   set(spirv_dir)
   if(arg_SPIRV_DIR)
     get_filename_component(spirv_dir "${arg_SPIRV_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+    _passbake_check_depfile_path(SPIRV_DIR "${spirv_dir}")
   endif()
+  _passbake_check_depfile_path(SHADERS_DIR "${shaders_dir}")
+  _passbake_check_depfile_path(OUTPUT "${output}")
   _passbake_claim_output("${output}" "target '${target}'")
   _passbake_add_command("${tool}" "${shaders_dir}" "${output}" "${graph_dir}" "${spirv_dir}" "${arg_DIAGNOSTICS}"
-    ${arg_DEPENDS} ${arg_SPIRV_DEPENDS})
+    "${arg_QUIET}" "${arg_DEPENDS}" "${arg_SPIRV_DEPENDS}")
 
   if(make_target)
     add_library("${target}" INTERFACE)
   endif()
+  _passbake_command_holder("${target}" "${output}" holder)
+  _passbake_add_restamp(${holder} "${output}" "${graph_dir}")
   get_filename_component(output_dir "${output}" DIRECTORY)
-  target_sources("${target}" PRIVATE "${output}.stamp" "${output}")
-  target_include_directories("${target}" ${scope} "${output_dir}")
+  target_sources(${holder} PRIVATE "${output}.stamp" "${output}")
+  # The directory is the build tree's: an installed or exported target that
+  # passes the header on names the installed copy's directory itself.
+  target_include_directories("${target}" ${scope} "$<BUILD_INTERFACE:${output_dir}>")
   if(arg_OUTPUT_VARIABLE)
     set(${arg_OUTPUT_VARIABLE} "${output}" PARENT_SCOPE)
   endif()

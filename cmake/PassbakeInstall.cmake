@@ -8,16 +8,24 @@
 # a cross build's PASSBAKE_HOST_PATH finds them whatever the target's library
 # directory is called.
 include(GNUInstallDirs)
+# GNUInstallDirs gives Debian's multiarch library directory to native builds
+# only, and "lib" to cross builds; a cross build's library and CMake package
+# belong in the target's, as they do when Debian's own packages are cross-built.
+set(PASSBAKE_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
+if(CMAKE_CROSSCOMPILING AND CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_PREFIX STREQUAL "/usr"
+   AND CMAKE_INSTALL_LIBDIR STREQUAL "lib" AND EXISTS /etc/debian_version)
+  set(PASSBAKE_LIBDIR "lib/${CMAKE_LIBRARY_ARCHITECTURE}")
+endif()
 include(CMakePackageConfigHelpers)
 
-set(PASSBAKE_MODEL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/passbake")
+set(PASSBAKE_MODEL_CMAKEDIR "${PASSBAKE_LIBDIR}/cmake/passbake")
 set(PASSBAKE_TOOLS_CMAKEDIR "${CMAKE_INSTALL_DATADIR}/cmake/passbakeTools")
 # Below 1.0 a minor release may change the header's layout, so the tool and the
 # model of one minor version belong together.
 set(PASSBAKE_COMPATIBLE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
 
-if(TARGET passbake)
-  install(TARGETS passbake
+if(TARGET passbake_tool)
+  install(TARGETS passbake_tool
     EXPORT passbakeToolsTargets
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Runtime)
   install(EXPORT passbakeToolsTargets
@@ -47,9 +55,9 @@ endif()
 
 # The include directory is include/passbake itself, so users of
 # passbake::VulkanRenderGraph write #include "VulkanRenderGraph.h".
-install(TARGETS VulkanRenderGraph
+install(TARGETS passbake_vulkanrendergraph
   EXPORT passbakeTargets
-  ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT Development
+  ARCHIVE DESTINATION "${PASSBAKE_LIBDIR}" COMPONENT Development
   INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/passbake")
 install(FILES "${PROJECT_SOURCE_DIR}/src/platform/common/vulkan/VulkanRenderGraph.h"
   DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/passbake"

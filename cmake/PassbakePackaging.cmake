@@ -7,7 +7,6 @@ set(CPACK_PACKAGE_VENDOR "passbake")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 # The Maintainer field; the changelog's entries name the same.
 set(CPACK_PACKAGE_CONTACT "passbake maintainers <passbake@example.org>")
-set(CPACK_COMPONENTS_ALL Runtime Development)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
@@ -52,5 +51,42 @@ set(CPACK_PASSBAKE_DEVELOPMENT_MULTIARCH same)
 # the generator function runs the tool of the same version.
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
   "passbake (= ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}), qt6-base-dev (>= 6.4)")
+
+# A package is labelled with the architecture of the files it holds, the
+# target's: CPack asks dpkg, which knows the build host's only. In a cross
+# build the target's comes from its multiarch tuple; without one, cpack -G DEB
+# refuses rather than mislabel the packages.
+function(_passbake_target_debian_architecture)
+  if(NOT CMAKE_CROSSCOMPILING)
+    return()
+  endif()
+  find_program(PASSBAKE_DPKG_ARCHITECTURE_PROGRAM dpkg-architecture)
+  set(architecture "")
+  if(CMAKE_LIBRARY_ARCHITECTURE AND PASSBAKE_DPKG_ARCHITECTURE_PROGRAM)
+    execute_process(
+      COMMAND "${PASSBAKE_DPKG_ARCHITECTURE_PROGRAM}" -qDEB_HOST_ARCH -t "${CMAKE_LIBRARY_ARCHITECTURE}"
+      OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+  if(architecture)
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${architecture}" PARENT_SCOPE)
+    return()
+  endif()
+  set(refusal "${PROJECT_BINARY_DIR}/PassbakeCPackRefusal.cmake")
+  file(WRITE "${refusal}"
+    "if(CPACK_GENERATOR STREQUAL \"DEB\")\n"
+    "  message(FATAL_ERROR \"passbake: the target's Debian architecture is unknown in this cross build (no "
+    "multiarch tuple from the compiler, or no dpkg-architecture), and the build host's would mislabel the "
+    "packages\")\n"
+    "endif()\n")
+  set(CPACK_PROJECT_CONFIG_FILE "${refusal}" PARENT_SCOPE)
+endfunction()
+
+# A cross build builds no tool, and so no tool package.
+if(TARGET passbake_tool)
+  set(CPACK_COMPONENTS_ALL Runtime Development)
+else()
+  set(CPACK_COMPONENTS_ALL Development)
+endif()
+_passbake_target_debian_architecture()
 
 include(CPack)

@@ -21,7 +21,7 @@ targets=(wholerun componentscan legacypreset spirv)
 scripts/install-deps.sh clang libclang-rt-14-dev
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DPASSBAKE_FUZZ=ON -DPASSBAKE_BUILD_TESTS=OFF
-cmake --build build/fuzz --target "${targets[@]/#/fuzz_}"
+cmake --build build/fuzz --target "${targets[@]/#/passbake_fuzz_}"
 
 # Merges the working corpus into a copy of the kept one (or, with --merge,
 # into the kept one itself) and prints how many inputs that adds.

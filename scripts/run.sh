@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASSBAKE_BUILD_TESTS=OFF
-cmake --build build/release --target passbake
+cmake --build build/release --target passbake_tool
 mkdir -p build/release/generated
 build/release/tools/passbake/passbake --shaders-dir shaders \
   --out build/release/generated/RenderGraphManifest.h

@@ -7,10 +7,11 @@ cd "$(dirname "$0")/.."
 # git, dpkg-dev and file: the FetchContent and Debian package tests; lintian checks the packages.
 # The aarch64 cross compiler, Debian's arm64 Qt and qemu-user: the cross-compiling tests.
 # vim: the diagnostics test reads the gcc form back through Vim's quickfix list.
+# clang: passbake's code builds under a strict parent's warnings with each compiler.
 # make (and ninja-build, which every build installs): the depfile test reads the depfile back with both.
 # nodejs, glslc and glslang-tools: the --spirv-dir tests compile shaders with the
 # Slang compiler's WebAssembly build, glslc and glslangValidator.
-scripts/install-deps.sh graphviz git dpkg-dev file lintian vim make \
+scripts/install-deps.sh graphviz git dpkg-dev file lintian vim clang make \
   g++-aarch64-linux-gnu qt6-base-dev:arm64 qemu-user nodejs glslc glslang-tools
 # Debian's npm comes apart from its nodejs; a nodejs of another source brings its own.
 command -v npm >/dev/null 2>&1 || scripts/install-deps.sh npm

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake -S . -B build/golden -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASSBAKE_BUILD_TESTS=OFF
-cmake --build build/golden --target passbake
+cmake --build build/golden --target passbake_tool
 # Pictures of presets that are gone must not linger.
 rm -rf tests/golden/graphs
 build/golden/tools/passbake/passbake --shaders-dir shaders --out tests/golden/RenderGraphManifest.h \

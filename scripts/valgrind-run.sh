@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh valgrind
 cmake -S . -B build/robust -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/robust --target passbake
+cmake --build build/robust --target passbake_tool
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite,indirect --error-exitcode=1 \

@@ -94,53 +94,67 @@ private slots:
 };
 
 // Arguments use @DIR@ for the sample tree and @OUT@ / @OUT2@ for two output
-// paths in a fresh directory; writtenOutput names which of them gets the header.
+// paths in a fresh directory; writtenOutput names which of them gets the header,
+// and notices how many retired-preset notices standard output holds.
 void CommandLineTest::options_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("standardError");
     QTest::addColumn<QString>("writtenOutput");
+    QTest::addColumn<int>("notices");
 
     const QString none;
     const QString out = QStringLiteral("@OUT@");
     const QString out2 = QStringLiteral("@OUT2@");
 
-    QTest::newRow("no arguments") << QStringList{} << 1 << kUsage << none;
-    QTest::newRow("only shaders dir") << QStringList{"--shaders-dir", "@DIR@"} << 1 << kUsage << none;
-    QTest::newRow("only out") << QStringList{"--out", "@OUT@"} << 1 << kUsage << none;
+    QTest::newRow("no arguments") << QStringList{} << 1 << kUsage << none << 0;
+    QTest::newRow("only shaders dir") << QStringList{"--shaders-dir", "@DIR@"} << 1 << kUsage << none << 0;
+    QTest::newRow("only out") << QStringList{"--out", "@OUT@"} << 1 << kUsage << none << 0;
     QTest::newRow("both, shaders first")
-        << QStringList{"--shaders-dir", "@DIR@", "--out", "@OUT@"} << 0 << QByteArray() << out;
+        << QStringList{"--shaders-dir", "@DIR@", "--out", "@OUT@"} << 0 << QByteArray() << out << 9;
     QTest::newRow("both, out first")
-        << QStringList{"--out", "@OUT@", "--shaders-dir", "@DIR@"} << 0 << QByteArray() << out;
+        << QStringList{"--out", "@OUT@", "--shaders-dir", "@DIR@"} << 0 << QByteArray() << out << 9;
     QTest::newRow("unknown pair skipped")
-        << QStringList{"--verbose", "yes", "--shaders-dir", "@DIR@", "--out", "@OUT@"} << 0 << QByteArray() << out;
+        << QStringList{"--verbose", "yes", "--shaders-dir", "@DIR@", "--out", "@OUT@"} << 0 << QByteArray() << out << 9;
     QTest::newRow("stray word swallows its neighbour")
-        << QStringList{"stray", "--out", "@OUT@", "--shaders-dir", "@DIR@"} << 1 << kUsage << none;
+        << QStringList{"stray", "--out", "@OUT@", "--shaders-dir", "@DIR@"} << 1 << kUsage << none << 0;
     QTest::newRow("option as last argument is never read")
-        << QStringList{"--shaders-dir", "@DIR@", "--out"} << 1 << kUsage << none;
+        << QStringList{"--shaders-dir", "@DIR@", "--out"} << 1 << kUsage << none << 0;
     QTest::newRow("trailing option after both pairs")
-        << QStringList{"--out", "@OUT@", "--shaders-dir", "@DIR@", "--out"} << 0 << QByteArray() << out;
+        << QStringList{"--out", "@OUT@", "--shaders-dir", "@DIR@", "--out"} << 0 << QByteArray() << out << 9;
     QTest::newRow("repeated option, last wins")
-        << QStringList{"--shaders-dir", "@DIR@", "--out", "@OUT@", "--out", "@OUT2@"} << 0 << QByteArray() << out2;
+        << QStringList{"--shaders-dir", "@DIR@", "--out", "@OUT@", "--out", "@OUT2@"} << 0 << QByteArray() << out2 << 9;
     QTest::newRow("equals form is no option")
-        << QStringList{"--shaders-dir=@DIR@", "--out=@OUT@"} << 1 << kUsage << none;
+        << QStringList{"--shaders-dir=@DIR@", "--out=@OUT@"} << 1 << kUsage << none << 0;
     QTest::newRow("equals form beside a real pair")
-        << QStringList{"--shaders-dir", "@DIR@", "--out=@OUT@", "x"} << 1 << kUsage << none;
+        << QStringList{"--shaders-dir", "@DIR@", "--out=@OUT@", "x"} << 1 << kUsage << none << 0;
     QTest::newRow("capitals are no option")
-        << QStringList{"--Shaders-Dir", "@DIR@", "--out", "@OUT@"} << 1 << kUsage << none;
+        << QStringList{"--Shaders-Dir", "@DIR@", "--out", "@OUT@"} << 1 << kUsage << none << 0;
     QTest::newRow("OUT in capitals")
-        << QStringList{"--shaders-dir", "@DIR@", "--OUT", "@OUT@"} << 1 << kUsage << none;
-    QTest::newRow("empty out") << QStringList{"--shaders-dir", "@DIR@", "--out", ""} << 1 << kUsage << none;
-    QTest::newRow("empty shaders dir") << QStringList{"--shaders-dir", "", "--out", "@OUT@"} << 1 << kUsage << none;
+        << QStringList{"--shaders-dir", "@DIR@", "--OUT", "@OUT@"} << 1 << kUsage << none << 0;
+    QTest::newRow("empty out") << QStringList{"--shaders-dir", "@DIR@", "--out", ""} << 1 << kUsage << none << 0;
+    QTest::newRow("empty shaders dir") << QStringList{"--shaders-dir", "", "--out", "@OUT@"} << 1 << kUsage << none << 0;
     QTest::newRow("empty value after a good one")
-        << QStringList{"--out", "@OUT@", "--shaders-dir", "@DIR@", "--out", ""} << 1 << kUsage << none;
+        << QStringList{"--out", "@OUT@", "--shaders-dir", "@DIR@", "--out", ""} << 1 << kUsage << none << 0;
+    QTest::newRow("quiet before the pairs")
+        << QStringList{"--quiet", "--shaders-dir", "@DIR@", "--out", "@OUT@"} << 0 << QByteArray() << out << 0;
+    QTest::newRow("quiet as the last argument")
+        << QStringList{"--shaders-dir", "@DIR@", "--out", "@OUT@", "--quiet"} << 0 << QByteArray() << out << 0;
+    QTest::newRow("quiet between the pairs")
+        << QStringList{"--out", "@OUT@", "--quiet", "--shaders-dir", "@DIR@"} << 0 << QByteArray() << out << 0;
+    QTest::newRow("quiet as a value is that value")
+        << QStringList{"--verbose", "--quiet", "--shaders-dir", "@DIR@", "--out", "@OUT@"} << 0 << QByteArray() << out
+        << 9;
+    QTest::newRow("quiet in capitals is no option")
+        << QStringList{"--QUIET", "--shaders-dir", "@DIR@", "--out", "@OUT@"} << 1 << kUsage << none << 0;
+    QTest::newRow("quiet keeps the usage line") << QStringList{"--quiet", "--out", "@OUT@"} << 1 << kUsage << none << 0;
     QTest::newRow("help in capitals is no option")
-        << QStringList{"--HELP", "x", "--shaders-dir", "@DIR@", "--out", "@OUT@"} << 0 << QByteArray() << out;
+        << QStringList{"--HELP", "x", "--shaders-dir", "@DIR@", "--out", "@OUT@"} << 0 << QByteArray() << out << 9;
     QTest::newRow("help with a value joined is no option")
-        << QStringList{"--help=1", "x", "--shaders-dir", "@DIR@", "--out", "@OUT@"} << 0 << QByteArray() << out;
+        << QStringList{"--help=1", "x", "--shaders-dir", "@DIR@", "--out", "@OUT@"} << 0 << QByteArray() << out << 9;
     QTest::newRow("single-dash version is no option")
-        << QStringList{"-version", "x", "--shaders-dir", "@DIR@", "--out", "@OUT@"} << 0 << QByteArray() << out;
+        << QStringList{"-version", "x", "--shaders-dir", "@DIR@", "--out", "@OUT@"} << 0 << QByteArray() << out << 9;
 }
 
 void CommandLineTest::options()
@@ -149,6 +163,7 @@ void CommandLineTest::options()
     QFETCH(int, exitCode);
     QFETCH(QByteArray, standardError);
     QFETCH(QString, writtenOutput);
+    QFETCH(int, notices);
 
     QTemporaryDir outDir;
     QVERIFY(outDir.isValid());
@@ -159,8 +174,7 @@ void CommandLineTest::options()
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, exitCode);
     QCOMPARE(result.standardError, standardError);
-    if (exitCode != 0)
-        QCOMPARE(result.standardOutput, QByteArray());
+    QCOMPARE(result.standardOutput, testsupport::retiredNotices(notices));
 
     const QStringList leftInDir = QDir(outDir.path()).entryList(QDir::Files | QDir::Hidden);
     if (writtenOutput.isEmpty()) {

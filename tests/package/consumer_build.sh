@@ -9,7 +9,7 @@
 # installed:    against the package installed from passbake's build;
 # subdirectory: passbake added to a parent project with add_subdirectory;
 # fetchcontent: passbake fetched by a parent project with FetchContent from a
-#               scratch git repository holding the current work tree.
+#               scratch git repository made from the source tree's files.
 # As a subproject passbake must leave the parent's build alone: no tests of its
 # own in ctest, no build type, no -Werror, nothing installed unless asked for.
 # With a multi-config generator one header serves every configuration.
@@ -20,20 +20,10 @@ set -euo pipefail
 
 mode=$1 generator=$2 cmake=$3 source_dir=$4 passbake_build=$5 config=$6 reference_dump=$7
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/passbake-package.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-shaders=$work/shaders
+source "$source_dir/tests/package/common.sh" package
 build=$work/build
-log=$work/build.log
 stock=$shaders/vulkan/components/stock.slang
 components=$shaders/vulkan/components
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$log" ] && sed 's/^/  | /' "$log" >&2
-  exit 1
-}
-step() { echo "== $*"; }
 
 multi_config=false
 [ "$generator" = "Ninja Multi-Config" ] && multi_config=true
@@ -42,24 +32,11 @@ program() {
   if $multi_config; then echo "$1/${3:-$config}/$2"; else echo "$1/$2"; fi
 }
 
-build_consumer() { "$cmake" --build "$build" --config "${1:-$config}" --parallel >"$log" 2>&1; }
-passbake_runs() { grep -c 'Generating RenderGraphManifest.h with passbake' "$log" || true; }
+build_consumer() { "$cmake" --build "$build" --config "${1:-$config}" --parallel "$jobs" >"$log" 2>&1; }
 ran_passbake() { [ "$(passbake_runs)" -gt 0 ]; }
 ran_passbake_once() { [ "$(passbake_runs)" -eq 1 ]; }
 compiled_consumer() { grep -q 'Building CXX object .*consumer\.dir/' "$log"; }
-# Ninja says so in as many words; a Make build that did nothing names no step.
-built_nothing() {
-  case $generator in
-    Ninja*) grep -qxF 'ninja: no work to do.' "$log" ;;
-    *) ! grep -qE 'Generating|Building|Linking|Re-checking' "$log" ;;
-  esac
-}
 mtime() { stat -c %y "$1"; }
-# Ends the wait a coarse file system clock could otherwise cause.
-touch_newer_than() {
-  touch "$1"
-  while [ ! "$1" -nt "$2" ]; do sleep 0.2; touch "$1"; done
-}
 compare_dumps() {
   "$(program "$consumer_dir" consumer "${1:-$config}")" >"$work/consumer.txt" \
     || fail "the consumer did not load the generated header"
@@ -75,16 +52,32 @@ passbake_compile_commands() {
   awk '/"command":/ { command = $0 } /"file":/ && /\/(tools\/passbake|src\/platform)\// { print command }' \
     "$build/compile_commands.json"
 }
+# The tests a ctest -N in the log lists, one name a line.
+test_names() { grep -E '^ *Test +#' "$log" | sed 's/.*: //'; }
+# Every target of passbake's directories carries passbake's prefix.
+prefixed_targets_only() {
+  [ -s "$build/passbake_targets.txt" ] || fail "the parent listed no target of passbake's"
+  ! grep -v '^passbake_' "$build/passbake_targets.txt" || fail "passbake has targets without its prefix"
+}
+# Every cache variable a user sets carries passbake's prefix, but CMake's own,
+# those of the packages it finds (Qt, FetchContent and its Git) and the
+# consumer example's.
+prefixed_cache_only() {
+  ! grep -E '^[A-Za-z0-9_]+:(BOOL|STRING|PATH|FILEPATH)=' "$build/CMakeCache.txt" \
+    | grep -vE '^(PASSBAKE_|CMAKE_|Qt6|QT_|FETCHCONTENT_|GIT_|CONSUMER_)' \
+    || fail "passbake has cache variables without its prefix"
+}
 # The files under a prefix, one relative path a line.
 installed_files() { (cd "$1" && find . -type f | sed 's|^\./||' | sort); }
 
-# A git repository of its own holding the work tree as it is, committed there
-# and nowhere else.
+# A git repository of its own holding the source tree as it stands, from a
+# checkout or an unpacked archive alike: every file but version control and
+# the build trees (directories holding a CMakeCache.txt), committed there and
+# nowhere else.
 scratch_repository() {
   local repo=$work/repo
   mkdir "$repo"
-  git -C "$source_dir" ls-files -z --cached --others --exclude-standard \
-    | tar -C "$source_dir" --null --ignore-failed-read -T - -cf - | tar -C "$repo" -xf -
+  tar -C "$source_dir" --exclude-vcs --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$repo" -xf -
   git -C "$repo" init -q
   git -C "$repo" add -A
   git -C "$repo" -c user.name=passbake-test -c user.email=passbake-test@localhost commit -q -m "work tree"
@@ -132,8 +125,22 @@ case $mode in
     ! grep -qE '^CMAKE_BUILD_TYPE:STRING=.' "$build/CMakeCache.txt" || fail "passbake set the parent's CMAKE_BUILD_TYPE"
     step "ctest lists the parent's tests and none of passbake's"
     ctest --test-dir "$build" -N -C "$config" >"$log" 2>&1 || fail "ctest -N"
-    [ "$(grep -E '^ *Test +#' "$log" | sed 's/.*: //')" = parent_consumer_runs ] \
+    [ "$(test_names)" = parent_consumer_runs ] \
       || fail "ctest lists tests other than the parent's"
+    step "passbake's targets and cache variables carry its prefix beside the parent's VulkanRenderGraph and passbake"
+    prefixed_targets_only
+    prefixed_cache_only
+    step "with PASSBAKE_BUILD_TESTS=ON, its tests and their targets carry the prefix and its label"
+    "$cmake" -DPASSBAKE_BUILD_TESTS=ON "$build" >"$log" 2>&1 || fail "configuring with PASSBAKE_BUILD_TESTS=ON"
+    prefixed_targets_only
+    prefixed_cache_only
+    ctest --test-dir "$build" -N -C "$config" -LE passbake >"$log" 2>&1 || fail "ctest -N -LE passbake"
+    [ "$(test_names)" = parent_consumer_runs ] || fail "ctest -LE passbake lists tests other than the parent's"
+    ctest --test-dir "$build" -N -C "$config" -L passbake >"$log" 2>&1 || fail "ctest -N -L passbake"
+    [ -n "$(test_names)" ] || fail "ctest -L passbake lists no test"
+    ! test_names | grep -v '^passbake_' || fail "passbake has tests without its prefix"
+    ! test_names | grep -qx parent_consumer_runs || fail "the parent's test carries passbake's label"
+    "$cmake" -DPASSBAKE_BUILD_TESTS=OFF "$build" >"$log" 2>&1 || fail "configuring with PASSBAKE_BUILD_TESTS=OFF"
     step "passbake's own code is compiled without -Werror unless asked for"
     passbake_compile_commands >"$log"
     [ -s "$log" ] || fail "no compile command for passbake's sources"
@@ -149,7 +156,7 @@ stamp=$header.stamp
 step "first build generates the header and the consumer reads it back"
 build_consumer || fail "first build"
 ran_passbake_once || fail "passbake did not run exactly once on the first build"
-cmp -s "$header" "$source_dir/tests/golden/RenderGraphManifest.h" || fail "the header is not the golden one"
+cmp -s "$header" "$golden" || fail "the header is not the golden one"
 compare_dumps
 
 step "a no-op build runs nothing"

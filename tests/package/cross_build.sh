@@ -10,30 +10,22 @@
 #                 then given as PASSBAKE_EXECUTABLE, which overrides it;
 #   no-host-tool: the same parent with no host tool named, or a prefix without
 #                 one, stops at configure time with one message saying how to
-#                 provide it.
+#                 provide it;
+#   deb:          cpack -G DEB over a cross build of passbake makes the model's
+#                 development package alone, labelled with the target's
+#                 architecture.
 # The header must be the golden one, the consumer an aarch64 program that under
 # qemu-aarch64 reads back what the native consumer reads. Without the cross
 # toolchain the test is skipped, unless CI=true, where it fails.
 #
-# Usage: cross_build.sh <installed|subdirectory|no-host-tool> <cmake> <source-dir>
+# Usage: cross_build.sh <installed|subdirectory|no-host-tool|deb> <cmake> <source-dir>
 #                       <passbake-build-dir> <config> <host-passbake> <reference-dump-program>
 set -euo pipefail
 
 mode=$1 cmake=$2 source_dir=$3 passbake_build=$4 config=$5 host_passbake=$6 reference_dump=$7
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/passbake-cross.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-shaders=$work/shaders
-log=$work/build.log
+source "$source_dir/tests/package/common.sh" cross
 toolchain=$source_dir/tests/package/aarch64-linux-gnu.cmake
-golden=$source_dir/tests/golden/RenderGraphManifest.h
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$log" ] && sed 's/^/  | /' "$log" >&2
-  exit 1
-}
-step() { echo "== $*"; }
 
 missing=()
 command -v aarch64-linux-gnu-g++ >/dev/null || missing+=(g++-aarch64-linux-gnu)
@@ -53,7 +45,7 @@ cross_configure() {
   "$cmake" -S "$source" -B "$build" -G Ninja --toolchain "$toolchain" -DCMAKE_BUILD_TYPE="$config" "$@" \
     >"$log" 2>&1
 }
-build_project() { "$cmake" --build "$1" --parallel >"$log" 2>&1; }
+build_project() { "$cmake" --build "$1" --parallel "$jobs" >"$log" 2>&1; }
 # The consumer is an aarch64 program, and under qemu-aarch64 reads the header
 # back as the given dump says.
 check_consumer() {
@@ -161,7 +153,7 @@ CHECK
       fail "configuration passed without a host passbake"
     fi
     [ "$(grep -c '^CMake Error' "$log")" -eq 1 ] || fail "configuration stopped with other than one error"
-    tr -s ' \n' ' ' <"$log" | grep -F "passbake_generate_manifest: a cross build runs passbake on the build host, and none is known. Set PASSBAKE_HOST_PATH to the prefix passbake is installed in for the host (the one holding share/cmake/passbakeTools), or PASSBAKE_EXECUTABLE to the host's passbake program." >/dev/null \
+    log_holds_message "passbake_generate_manifest: a cross build runs passbake on the build host, and none is known. Set PASSBAKE_HOST_PATH to the prefix passbake is installed in for the host (the one holding share/cmake/passbakeTools), or PASSBAKE_EXECUTABLE to the host's passbake program." \
       || fail "the message does not say how to provide a host passbake"
 
     step "a PASSBAKE_HOST_PATH without the tools package says so"
@@ -172,8 +164,26 @@ CHECK
       fail "configuration passed with an empty PASSBAKE_HOST_PATH"
     fi
     [ "$(grep -c '^CMake Error' "$log")" -eq 1 ] || fail "configuration stopped with other than one error"
-    tr -s ' \n' ' ' <"$log" | grep -F "passbake_generate_manifest: no passbakeTools package of a matching version under PASSBAKE_HOST_PATH '$work/empty'" >/dev/null \
+    log_holds_message "passbake_generate_manifest: no passbakeTools package of a matching version under PASSBAKE_HOST_PATH '$work/empty'" \
       || fail "the message does not name the prefix searched"
+    ;;
+
+  deb)
+    step "cpack -G DEB in a cross build makes the development package alone, labelled arm64"
+    cross_configure "$source_dir" "$work/target-build" -DCMAKE_INSTALL_PREFIX=/usr \
+      || fail "configuring passbake for aarch64"
+    build_project "$work/target-build" || fail "building passbake for aarch64"
+    "$(dirname "$cmake")/cpack" -G DEB --config "$work/target-build/CPackConfig.cmake" -B "$work/packages" >"$log" 2>&1 || fail "cpack -G DEB"
+    (cd "$work/packages" && ls ./*.deb) >"$log"
+    [ "$(cat "$log")" = "./passbake-dev_$(dpkg-deb -f "$work/packages"/*.deb Version)_arm64.deb" ] \
+      || fail "the packages are not the one development package for arm64"
+    [ "$(dpkg-deb -f "$work/packages"/*.deb Architecture)" = arm64 ] || fail "the package's Architecture is not arm64"
+    dpkg-deb -x "$work/packages"/*.deb "$work/root"
+    library=$work/root/usr/lib/aarch64-linux-gnu/libpassbake_vulkanrendergraph.a
+    [ -f "$library" ] || fail "the package lacks the library in the arm64 multiarch directory"
+    (cd "$work" && ar x "$library" VulkanRenderGraph.cpp.o) || fail "unpacking the library"
+    file -b "$work/VulkanRenderGraph.cpp.o" | grep 'ELF 64-bit LSB .*ARM aarch64' >/dev/null \
+      || fail "the packaged library is not built for aarch64"
     ;;
 
   *)

@@ -10,29 +10,16 @@ set -euo pipefail
 
 cmake=$1 cpack=$2 source_dir=$3 reference_dump=$4
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/passbake-deb.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-shaders=$work/shaders
-log=$work/build.log
+source "$source_dir/tests/package/common.sh" deb
 root=$work/root
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$log" ] && sed 's/^/  | /' "$log" >&2
-  exit 1
-}
-step() { echo "== $*"; }
 # The files a package holds, one path a line without the leading "./".
 package_files() { dpkg-deb --fsys-tarfile "$1" | tar -t | grep -v '/$' | sed 's|^\./||' | sort; }
-single() {
-  [ $# -eq 1 ] && [ -f "$1" ] || fail "expected one package matching $(basename "$1"), found: $*"
-  echo "$1"
-}
 
 step "build and package"
 "$cmake" -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DPASSBAKE_BUILD_TESTS=OFF >"$log" 2>&1 || fail "configuring passbake for packaging"
-"$cmake" --build "$work/build" --parallel >"$log" 2>&1 || fail "building passbake"
+"$cmake" --build "$work/build" --parallel "$jobs" >"$log" 2>&1 || fail "building passbake"
 "$cpack" -G DEB --config "$work/build/CPackConfig.cmake" -B "$work/packages" >"$log" 2>&1 || fail "cpack -G DEB"
 tool_deb=$(single "$work"/packages/passbake_*.deb)
 dev_deb=$(single "$work"/packages/passbake-dev_*.deb)
@@ -82,9 +69,8 @@ cp -R "$source_dir/shaders" "$shaders"
   || fail "configuring the consumer against the packages"
 "$cmake" --build "$work/consumer" -- -t commands >"$log" 2>&1 || fail "listing the consumer's commands"
 grep -qF "$root/usr/bin/passbake --shaders-dir" "$log" || fail "the consumer does not run the packaged passbake"
-"$cmake" --build "$work/consumer" --parallel >"$log" 2>&1 || fail "building the consumer"
-cmp -s "$work/consumer/generated/RenderGraphManifest.h" "$source_dir/tests/golden/RenderGraphManifest.h" \
-  || fail "the header is not the golden one"
+"$cmake" --build "$work/consumer" --parallel "$jobs" >"$log" 2>&1 || fail "building the consumer"
+cmp -s "$work/consumer/generated/RenderGraphManifest.h" "$golden" || fail "the header is not the golden one"
 "$work/consumer/consumer" >"$work/consumer.txt" || fail "the consumer did not load the header"
 "$reference_dump" "$shaders" "$work/reference.txt" >/dev/null || fail "passbake's library did not compile the tree"
 diff -u "$work/reference.txt" "$work/consumer.txt" >&2 || fail "the header read back differs from what passbake computed"

@@ -17,26 +17,13 @@ if ! command -v lintian >/dev/null || ! command -v dpkg-parsechangelog >/dev/nul
   exit 77
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/passbake-lintian.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-log=$work/build.log
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$log" ] && sed 's/^/  | /' "$log" >&2
-  exit 1
-}
-step() { echo "== $*"; }
-single() {
-  [ $# -eq 1 ] && [ -f "$1" ] || fail "expected one package matching $(basename "$1"), found: $*"
-  echo "$1"
-}
+source "$source_dir/tests/package/common.sh" lintian
 
 step "build and package"
 umask 002
 "$cmake" -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DPASSBAKE_BUILD_TESTS=OFF >"$log" 2>&1 || fail "configuring passbake for packaging"
-"$cmake" --build "$work/build" >"$log" 2>&1 || fail "building passbake"
+"$cmake" --build "$work/build" --parallel "$jobs" >"$log" 2>&1 || fail "building passbake"
 "$cpack" -G DEB --config "$work/build/CPackConfig.cmake" -B "$work/packages" >"$log" 2>&1 || fail "cpack -G DEB"
 tool_deb=$(single "$work"/packages/passbake_*.deb)
 dev_deb=$(single "$work"/packages/passbake-dev_*.deb)

@@ -8,6 +8,18 @@
 #                       header's directory to the target, its users, or both;
 #   depends             a shader tree made by the build is generated first, and
 #                       a change to what it is made from reruns passbake;
+#   depends_target      a tree a DEPENDS target copies into the build directory:
+#                       one build after an edit, the header holds the edit;
+#   other_directory     called from another directory than the targets': the
+#                       headers are made and remade as from the targets' own;
+#   export              a PUBLIC header and a TARGET-form library install and
+#                       export with the header, naming no build-tree path;
+#   outputs             a deleted header, depfile, stamp or picture directory
+#                       reruns passbake; clean removes every one of them;
+#   quiet               QUIET leaves the notices out of the build log, not a
+#                       broken preset's message;
+#   depfile_paths       a path the generator cannot read back from the depfile
+#                       is named at configure time with its character;
 #   graph_dir           GRAPH_DIR writes the tool's pictures in the same run, a
 #                       command depending on the stamp sees them, clean removes them;
 #   depfile_per_output  two headers of one file name keep their own depfiles:
@@ -19,45 +31,34 @@
 #                       check, which fails on a fault the line scans miss;
 #   refusals            a generator expression in SHADERS_DIR or OUTPUT, two
 #                       targets naming one OUTPUT, an unknown DIAGNOSTICS and
-#                       SPIRV_DEPENDS without SPIRV_DIR stop configuration with
-#                       one message.
+#                       an unknown keyword or SPIRV_DEPENDS without SPIRV_DIR
+#                       stop configuration with one message.
 #
 # Usage: generate_build.sh <case> <generator> <cmake> <source-dir> <passbake-build-dir> <config>
 set -euo pipefail
 
 case_name=$1 generator=$2 cmake=$3 source_dir=$4 passbake_build=$5 config=$6
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/passbake-generate.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-shaders=$work/shaders
+source "$source_dir/tests/package/common.sh" generate
 build=$work/build
-log=$work/build.log
-golden=$source_dir/tests/golden/RenderGraphManifest.h
 passbake=$work/prefix/bin/passbake
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$log" ] && sed 's/^/  | /' "$log" >&2
-  exit 1
-}
-step() { echo "== $*"; }
-
+# Configures the case: <case> [shader tree]
 configure() {
   "$cmake" -S "$source_dir/tests/package/generate" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE="$config" \
-    -DCMAKE_PREFIX_PATH="$work/prefix" -DSHADERS="$shaders" -DPASSBAKE_CASE="$1" >"$log" 2>&1
+    -DCMAKE_PREFIX_PATH="$work/prefix" -DSHADERS="${2:-$shaders}" -DPASSBAKE_CASE="$1" >"$log" 2>&1
 }
-build_project() { "$cmake" --build "$build" --parallel "$@" >"$log" 2>&1; }
-passbake_runs() { grep -c 'Generating RenderGraphManifest.h with passbake' "$log" || true; }
-built_nothing() { grep -qxF 'ninja: no work to do.' "$log"; }
-touch_newer_than() {
-  touch "$1"
-  while [ ! "$1" -nt "$2" ]; do sleep 0.2; touch "$1"; done
+header=$build/generated/RenderGraphManifest.h
+# The header passbake writes for the tree when run by hand.
+direct_header() {
+  "$passbake" --quiet --shaders-dir "$shaders" --out "$work/direct.h" || fail "running passbake directly"
+  echo "$work/direct.h"
 }
-# Configuration fails, and its log holds the given message (CMake wraps long
-# messages, so the comparison joins the log's lines first).
+build_project() { "$cmake" --build "$build" --parallel "$jobs" "$@" >"$log" 2>&1; }
+# Configuration fails, and its log holds the given message.
 refused_with() {
   if configure "$1"; then fail "configuration accepted the $1 case"; fi
-  tr -s ' \n' ' ' <"$log" | grep -F "$2" >/dev/null || fail "the $1 case was not refused with: $2"
+  log_holds_message "$2" || fail "the $1 case was not refused with: $2"
 }
 # The frame counter read changes the header; a comment would not.
 change_visibly() { printf 'uint frameNumber() { return pc.frameCount; }\n' >>"$1/vulkan/components/stock.slang"; }
@@ -70,8 +71,8 @@ case $case_name in
     configure shared_target || fail "configuring"
     build_project || fail "first build"
     [ "$(passbake_runs)" -eq 1 ] || fail "passbake did not run exactly once for two programs"
-    header=$build/generated/RenderGraphManifest.h
     cmp -s "$header" "$golden" || fail "the header is not the golden one"
+    [ "$(grep -c '(retired)' "$log")" -eq 9 ] || fail "the build log lacks the notices"
     [ "$(cat "$build/output_variable.txt")" = "$header" ] || fail "OUTPUT_VARIABLE did not name the header"
     for program in first second; do
       "$build/$program" || fail "$program did not read the header"
@@ -114,6 +115,112 @@ private_user users "
     ! cmp -s "$build/generated/RenderGraphManifest.h" "$golden" || fail "the header did not change"
     build_project || fail "no-op build"
     built_nothing || fail "the no-op build did something"
+    ;;
+
+  depends_target)
+    configure depends_target || fail "configuring"
+    build_project || fail "first build"
+    cmp -s "$header" "$golden" || fail "the header is not the golden one"
+    step "one build after an edit in the source tree, the header holds the edit"
+    change_visibly "$shaders"
+    build_project || fail "build after the edit"
+    cmp -s "$header" "$(direct_header)" || fail "the header after one build lags behind the tree"
+    ! cmp -s "$header" "$golden" || fail "the edit did not reach the header"
+    step "a build with nothing edited recompiles nothing"
+    build_project || fail "build without an edit"
+    ! grep -q 'Building CXX object' "$log" || fail "a build without an edit recompiled the program"
+    ;;
+
+  other_directory)
+    configure other_directory || fail "configuring"
+    build_project || fail "first build"
+    [ "$(passbake_runs)" -eq 2 ] || fail "passbake did not run once per header"
+    for made in "$build/manifests/app/RenderGraphManifest.h" "$build/manifests/renderer/RenderGraphManifest.h"; do
+      cmp -s "$made" "$golden" || fail "$made is not the golden one"
+    done
+    build_project || fail "no-op build"
+    built_nothing || fail "the no-op build did something"
+    step "a change the headers show remakes both and recompiles both targets"
+    change_visibly "$shaders"
+    touch_newer_than "$shaders/vulkan/components/stock.slang" "$build/manifests/app/RenderGraphManifest.h.stamp"
+    build_project || fail "build after the change"
+    [ "$(passbake_runs)" -eq 2 ] || fail "passbake did not run once per header after the change"
+    grep -q 'Building CXX object CMakeFiles/app.dir/' "$log" || fail "app did not recompile"
+    grep -q 'Building CXX object library/CMakeFiles/renderer.dir/' "$log" || fail "renderer did not recompile"
+    build_project || fail "no-op build after the change"
+    built_nothing || fail "the no-op build after the change did something"
+    ;;
+
+  export)
+    configure export || fail "configuring targets that export the header"
+    build_project || fail "building"
+    "$cmake" --install "$build" --prefix "$work/installed" >"$log" 2>&1 || fail "installing"
+    [ -f "$work/installed/include/renderer/RenderGraphManifest.h" ] || fail "the header was not installed"
+    cat "$work/installed/lib/cmake/renderer"/*.cmake >"$log"
+    ! grep -F "$build" "$log" || fail "the exported targets name the build tree"
+    grep -F 'INTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/include/renderer"' "$log" >/dev/null \
+      || fail "the exported targets do not name the installed header's directory"
+    ;;
+
+  outputs)
+    configure outputs || fail "configuring"
+    build_project || fail "first build"
+    for generated in "$header" "$header.d" "$header.stamp" "$build/graphs"; do
+      step "deleting $(basename "$generated") reruns passbake"
+      rm -r "$generated"
+      build_project || fail "build after deleting $generated"
+      [ "$(passbake_runs)" -eq 1 ] || fail "deleting $generated did not rerun passbake once"
+      cmp -s "$header" "$golden" || fail "the header is not the golden one after deleting $generated"
+      [ -e "$generated" ] || fail "$generated was not made again"
+      build_project || fail "no-op build after deleting $generated"
+      built_nothing || fail "the no-op build after deleting $generated did something"
+    done
+    step "clean removes every file the function generated"
+    build_project --target clean || fail "clean"
+    for generated in "$header" "$header.d" "$header.stamp" "$build/graphs"; do
+      [ ! -e "$generated" ] || fail "clean left $generated"
+    done
+    ;;
+
+  quiet)
+    configure quiet || fail "configuring"
+    build_project || fail "first build"
+    [ "$(passbake_runs)" -eq 1 ] || fail "passbake did not run"
+    cmp -s "$header" "$golden" || fail "the header is not the golden one"
+    ! grep -F '(retired)' "$log" || fail "QUIET left a notice in the build log"
+    step "a broken preset's message stays"
+    stock=$shaders/vulkan/components/stock.slang
+    printf '//! param bogus_knob\n' >>"$stock"
+    if build_project; then fail "the build passed with a broken preset"; fi
+    grep -qxF "$stock:$(wc -l <"$stock"):11: error: no-pixels pass 0 declares parameter 'bogus_knob' without metadata" \
+      "$log" || fail "the build log lacks passbake's message"
+    ! grep -F '(retired)' "$log" || fail "QUIET left a notice in a failed build's log"
+    ;;
+
+  depfile_paths)
+    # A tree whose path the generator reads back from the depfile as it is,
+    # and one whose path it cannot.
+    case $generator in
+      Ninja*) readable="$work/shaders (1) [copy] %" unreadable="$work/shaders#1" character="#"
+              effect="CMake's rewrite of the depfile for Ninja misreads the path, so every build reruns passbake" ;;
+      *) readable="$work/shaders #1 (copy) \$x" unreadable="$work/shaders:1" character=:
+         effect="CMake's rewrite of the depfile for Make misreads the path, so every build would stop" ;;
+    esac
+    cp -R "$shaders" "$readable"
+    configure outputs "$readable" || fail "configuring with the shader tree '$readable'"
+    ! grep -F 'passbake_generate_manifest' "$log" || fail "a readable path was named at configure time"
+    build_project || fail "first build over '$readable'"
+    build_project || fail "no-op build over '$readable'"
+    built_nothing || fail "the no-op build over '$readable' did something"
+    rm -rf "$build"
+    cp -R "$shaders" "$unreadable"
+    message="passbake_generate_manifest: SHADERS_DIR '$unreadable' holds '$character': $effect"
+    if [ "$character" = : ]; then
+      if configure outputs "$unreadable"; then fail "configuration accepted '$unreadable'"; fi
+    else
+      configure outputs "$unreadable" || fail "configuring with the shader tree '$unreadable'"
+    fi
+    log_holds_message "$message" || fail "the configure log lacks: $message"
     ;;
 
   graph_dir)
@@ -199,6 +306,9 @@ private_user users "
       "passbake_generate_manifest: SHADERS_DIR '\$<1:$shaders>' holds a generator expression; give a plain path"
     refused_with genex_output \
       "passbake_generate_manifest: OUTPUT 'generated/\$<CONFIG>/RenderGraphManifest.h' holds a generator expression; give a plain path"
+    refused_with unknown_keyword \
+      "passbake_generate_manifest: unknown argument 'DIAGNOSTIC' (did you mean 'DIAGNOSTICS'?)"
+    refused_with unknown_word "passbake_generate_manifest: unknown argument 'EXTRAS' usage:"
     refused_with shared_output \
       "passbake_generate_manifest: '$build/generated/RenderGraphManifest.h' is already generated for target 'first'. To share one header between targets, make it a target of its own with passbake_generate_manifest(TARGET <name> ...)"
     ;;

@@ -18,6 +18,7 @@ namespace {
 enum class OptionRole {
     Path,              // takes the next argument, into its field of CommandLine
     DiagnosticsFormat, // takes the next argument, "plain" or "gcc"
+    Quiet,             // stands alone, where a pair could begin
     Help,              // stands alone, wherever it stands
     Version,           // stands alone, wherever it stands
 };
@@ -42,6 +43,7 @@ constexpr OptionEntry kOptions[] = {
      OptionRole::Path, &CommandLine::spirvDir},
     {{"--diagnostics", nullptr, "plain|gcc", "one passbake: line, or file:line:column: errors"},
      OptionRole::DiagnosticsFormat, nullptr},
+    {{"--quiet", nullptr, nullptr, "leave out the notices of retired .glslp files"}, OptionRole::Quiet, nullptr},
     {{"--help", "-h", nullptr, "print this help and exit"}, OptionRole::Help, nullptr},
     {{"--version", nullptr, nullptr, "print the version and exit"}, OptionRole::Version, nullptr},
 };
@@ -157,16 +159,26 @@ ParseResult parseCommandLine(const QByteArrayList &arguments, CommandLine &comma
     const ParseResult request = standaloneRequest(arguments);
     if (request != ParseResult::Parsed)
         return request;
-    // Options come in pairs: only every other argument is compared with an
-    // option name, so a stray word swallows the argument after it.
+    // Options come in pairs: only an argument where a pair begins is compared
+    // with an option name, so a stray word swallows the argument after it.
+    // --quiet has no value and stands alone there, even as the last argument.
     QByteArrayList values(std::size(kOptions));
     QByteArray diagnostics = "plain";
-    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
+    qsizetype i = 1;
+    while (i < arguments.size()) {
         const OptionEntry *entry = optionNamed(arguments.at(i));
+        if (entry && entry->role == OptionRole::Quiet) {
+            commandLine.quiet = true;
+            ++i;
+            continue;
+        }
+        if (i + 1 == arguments.size())
+            break;
         if (entry && entry->role == OptionRole::Path)
             values[entry - kOptions] = arguments.at(i + 1);
         else if (entry && entry->role == OptionRole::DiagnosticsFormat)
             diagnostics = arguments.at(i + 1);
+        i += 2;
     }
     if (!requiredValuesGiven(values))
         return ParseResult::Usage;

@@ -23,6 +23,7 @@ struct CommandLine {
     QString graphDir;      // optional: one Graphviz file per preset
     QString spirvDir;      // optional: the compiled fragment programs the graphs are checked against
     DiagnosticStyle diagnostics = DiagnosticStyle::Plain;
+    bool quiet = false; // the retired-preset notices are not printed
 };
 
 enum class ParseResult {
@@ -59,8 +60,9 @@ QString helpText();
 QString versionText();
 
 // Reads the options that take a value as pairs from the raw arguments after
-// the program name; the last occurrence wins and anything else is skipped with
-// its neighbour. --help, -h and --version are recognised wherever they stand,
+// the program name, and --quiet, which takes none, wherever a pair could
+// begin; the last occurrence wins and anything else is skipped with its
+// neighbour. --help, -h and --version are recognised wherever they stand,
 // a value's place included, and the first of them decides. Refuses a
 // diagnostics format other than "plain" and "gcc", and a value that has no
 // text naming the same file (see platform::argumentText).

@@ -214,12 +214,12 @@ bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure)
     failure = OutputFailure();
     std::vector<PreparedOutput> outputs(static_cast<std::size_t>(requests.size()));
     for (int i = 0; i < requests.size(); ++i) {
-        const OutputFailure::Step step = prepare(requests.at(i), outputs[i]);
+        const OutputFailure::Step step = prepare(requests.at(i), outputs[static_cast<std::size_t>(i)]);
         if (step != OutputFailure::None || platform::interruption())
             return fail(outputs, i, step, failure);
     }
     for (int i = 0; i < requests.size(); ++i) {
-        PreparedOutput &output = outputs[i];
+        PreparedOutput &output = outputs[static_cast<std::size_t>(i)];
         if (output.inPlace)
             continue;
         if (!platform::replaceFile(output.temporary, output.target))
@@ -232,9 +232,9 @@ bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure)
     if (platform::interruption())
         return fail(outputs, -1, OutputFailure::Interrupted, failure);
     for (int i = 0; i < requests.size(); ++i) {
-        if (!outputs[i].inPlace)
+        if (!outputs[static_cast<std::size_t>(i)].inPlace)
             continue;
-        const OutputFailure::Step step = writeInPlace(outputs[i], requests.at(i).bytes);
+        const OutputFailure::Step step = writeInPlace(outputs[static_cast<std::size_t>(i)], requests.at(i).bytes);
         if (step != OutputFailure::None)
             return fail(outputs, i, step, failure);
     }

@@ -108,8 +108,10 @@ int main(int argc, char *argv[])
         printFailures(commandLine.diagnostics, {passbake::interruptedRun()});
         return kStatusAfterSignal + passbake::platform::interruption();
     }
-    for (const QString &notice : run.notices)
-        printLine(stdout, notice);
+    if (!commandLine.quiet) {
+        for (const QString &notice : run.notices)
+            printLine(stdout, notice);
+    }
     // The header may be standard output itself: the notices come before it.
     std::fflush(stdout);
     std::free(memoryForCommit);
