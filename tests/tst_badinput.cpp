@@ -830,8 +830,12 @@ void BadInputTest::run()
 
     const QByteArray expectedError = QByteArray(standardError).replace("@WORK@", work.path().toLocal8Bit());
     for (const Outcome &outcome : outcomes) {
-        QCOMPARE(outcome.standardError, expectedError);
-        QCOMPARE(outcome.status, status);
+        // Windows refuses to replace a file that another process holds open, so
+        // of two racing runs one may lose with one line, leaving the other's header.
+        const bool lostRace = launch == Launch::Racing && testsupport::onWindows() && outcome.status == 1;
+        QCOMPARE(outcome.standardError,
+                 lostRace ? "passbake: failed to write '" + outPath.toUtf8() + "'\n" : expectedError);
+        QCOMPARE(outcome.status, lostRace ? 1 : status);
         QCOMPARE(outcome.standardOutput, testsupport::retiredNotices(notices));
     }
 
