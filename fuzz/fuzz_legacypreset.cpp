@@ -13,8 +13,8 @@ using namespace fuzzsupport;
 
 namespace {
 
-// "^\s*(\w+)\s*=\s*"([^"]*)"": the key and the quoted value.
-bool valueLine(QStringView line, QString &key, QString &value)
+// "^\s*(\w+)\s*=\s*" and the rest of the line, whatever it holds.
+bool keyAndRest(QStringView line, QString &key, QString &rest)
 {
     qsizetype i = skipSpace(line, 0);
     const qsizetype keyStart = i;
@@ -26,13 +26,20 @@ bool valueLine(QStringView line, QString &key, QString &value)
     i = skipSpace(line, i);
     if (i >= line.size() || line.at(i) != u'=')
         return false;
-    i = skipSpace(line, i + 1);
-    if (i >= line.size() || line.at(i) != u'"')
+    rest = line.sliced(skipSpace(line, i + 1)).toString();
+    return true;
+}
+
+// "^\s*(\w+)\s*=\s*"([^"]*)"": the key and the quoted value.
+bool valueLine(QStringView line, QString &key, QString &value)
+{
+    QString rest;
+    if (!keyAndRest(line, key, rest) || !rest.startsWith(u'"'))
         return false;
-    const qsizetype close = line.indexOf(u'"', i + 1);
+    const qsizetype close = rest.indexOf(u'"', 1);
     if (close < 0)
         return false;
-    value = line.mid(i + 1, close - i - 1).toString();
+    value = rest.mid(1, close - 1);
     return true;
 }
 
@@ -61,23 +68,6 @@ QMap<QString, float> valuesReference(const QList<QStringView> &lines)
             values.insert(key, number);
     }
     return values;
-}
-
-// "^\s*(\w+)\s*=\s*" and the rest of the line, whatever it holds.
-bool keyAndRest(QStringView line, QString &key, QString &rest)
-{
-    qsizetype i = skipSpace(line, 0);
-    const qsizetype keyStart = i;
-    while (i < line.size() && isAsciiWord(line.sliced(i, 1)))
-        ++i;
-    if (i == keyStart)
-        return false;
-    key = line.mid(keyStart, i - keyStart).toString();
-    i = skipSpace(line, i);
-    if (i >= line.size() || line.at(i) != u'=')
-        return false;
-    rest = line.sliced(skipSpace(line, i + 1)).toString();
-    return true;
 }
 
 // For each key, "line" of its first value that is no finite quoted float and
