@@ -39,5 +39,14 @@ single() {
   [ $# -eq 1 ] && [ -f "$1" ] || fail "expected one package matching $(basename "$1"), found: $*"
   echo "$1"
 }
+# Builds passbake's Debian packages into $work/packages: tool_deb and dev_deb name them.
+build_packages() {
+  "$cmake" -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DPASSBAKE_BUILD_TESTS=OFF >"$log" 2>&1 || fail "configuring passbake for packaging"
+  "$cmake" --build "$work/build" --parallel "$jobs" >"$log" 2>&1 || fail "building passbake"
+  "$cpack" -G DEB --config "$work/build/CPackConfig.cmake" -B "$work/packages" >"$log" 2>&1 || fail "cpack -G DEB"
+  tool_deb=$(single "$work"/packages/passbake_*.deb)
+  dev_deb=$(single "$work"/packages/passbake-dev_*.deb)
+}
 # CMake wraps long messages, so the log's lines are joined before the search.
 log_holds_message() { tr -s ' \n' ' ' <"$log" | grep -F "$1" >/dev/null; }

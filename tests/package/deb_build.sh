@@ -17,12 +17,7 @@ root=$work/root
 package_files() { dpkg-deb --fsys-tarfile "$1" | tar -t | grep -v '/$' | sed 's|^\./||' | sort; }
 
 step "build and package"
-"$cmake" -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DPASSBAKE_BUILD_TESTS=OFF >"$log" 2>&1 || fail "configuring passbake for packaging"
-"$cmake" --build "$work/build" --parallel "$jobs" >"$log" 2>&1 || fail "building passbake"
-"$cpack" -G DEB --config "$work/build/CPackConfig.cmake" -B "$work/packages" >"$log" 2>&1 || fail "cpack -G DEB"
-tool_deb=$(single "$work"/packages/passbake_*.deb)
-dev_deb=$(single "$work"/packages/passbake-dev_*.deb)
+build_packages
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 
 step "passbake holds the tool, its man page and the passbakeTools package, and depends on Qt's runtime"

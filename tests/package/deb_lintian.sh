@@ -21,12 +21,7 @@ source "$source_dir/tests/package/common.sh" lintian
 
 step "build and package"
 umask 002
-"$cmake" -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DPASSBAKE_BUILD_TESTS=OFF >"$log" 2>&1 || fail "configuring passbake for packaging"
-"$cmake" --build "$work/build" --parallel "$jobs" >"$log" 2>&1 || fail "building passbake"
-"$cpack" -G DEB --config "$work/build/CPackConfig.cmake" -B "$work/packages" >"$log" 2>&1 || fail "cpack -G DEB"
-tool_deb=$(single "$work"/packages/passbake_*.deb)
-dev_deb=$(single "$work"/packages/passbake-dev_*.deb)
+build_packages
 
 step "lintian reports no error and no warning"
 lintian --fail-on error,warning --info "$tool_deb" "$dev_deb" >"$log" 2>&1 || fail "lintian"
