@@ -18,7 +18,7 @@ build=${1:-build/bench-release}
 # nodejs, npm and glslc compile the sample tree's fragment programs for (e).
 scripts/install-deps.sh hyperfine jq time libbenchmark-dev nodejs glslc
 command -v npm >/dev/null 2>&1 || scripts/install-deps.sh npm
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASSBAKE_BUILD_TESTS=OFF -DPASSBAKE_BENCH=ON >/dev/null
+cmake --preset bench-release -B "$build" >/dev/null
 cmake --build "$build" >/dev/null
 
 passbake=$build/tools/passbake/passbake

@@ -19,8 +19,7 @@ seconds="${1:-${FUZZ_SECONDS:-60}}"
 targets=(wholerun componentscan legacypreset spirv)
 
 scripts/install-deps.sh clang libclang-rt-14-dev
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DPASSBAKE_FUZZ=ON -DPASSBAKE_BUILD_TESTS=OFF
+cmake --preset fuzz
 cmake --build build/fuzz --target "${targets[@]/#/passbake_fuzz_}"
 
 # Merges the working corpus into a copy of the kept one (or, with --merge,

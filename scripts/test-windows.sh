@@ -129,10 +129,9 @@ wineboot --init </dev/null >/dev/null 2>&1
 # the debugger's output.
 wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f </dev/null >/dev/null 2>&1
 
-cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" -DPASSBAKE_BUILD_TESTS=ON \
-  -DSPIRV-Tools_DIR="$spirv_prefix/SPIRV-Tools/cmake" -DPASSBAKE_SPIRV_HEADERS_DIR="$spirv_prefix/include"
+# The preset finds the target's Qt and SPIRV-Tools and the host Qt's CMake
+# files through these three variables.
+export PASSBAKE_MINGW_QT=$qt_prefix PASSBAKE_MINGW_SPIRV_TOOLS=$spirv_prefix PASSBAKE_HOST_QT_CMAKE_DIR=$host_cmake_dir
+cmake --preset windows
 cmake --build build/windows
 ctest --test-dir build/windows --output-on-failure --parallel "$(nproc)"

@@ -16,11 +16,16 @@ scripts/install-deps.sh graphviz git dpkg-dev file lintian vim clang make \
 # Debian's npm comes apart from its nodejs; a nodejs of another source brings its own.
 command -v npm >/dev/null 2>&1 || scripts/install-deps.sh npm
 # CMake keeps the compiler it first found in a build directory, so a build with
-# another one (CXX=clang++ scripts/test.sh) gets a directory of its own. The
-# package tests' own projects take the compiler from CXX as well.
+# another one gets a directory of its own, build/test-<compiler>: CXX=clang++
+# has the preset test-clang++, any other compiler in CXX takes the preset test
+# there. The package tests' own projects take the compiler from CXX as well.
 build=build/test
 [ -n "${CXX:-}" ] && build=build/test-$(basename "$CXX")
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+case ${CXX:-} in
+  "") cmake --preset test ;;
+  clang++) cmake --preset test-clang++ ;;
+  *) cmake --preset test -B "$build" ;;
+esac
 cmake --build "$build"
 # The package tests build projects of their own in scratch directories, side by side.
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

@@ -41,8 +41,7 @@ single() {
 }
 # Builds passbake's Debian packages into $work/packages: tool_deb and dev_deb name them.
 build_packages() {
-  "$cmake" -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DPASSBAKE_BUILD_TESTS=OFF >"$log" 2>&1 || fail "configuring passbake for packaging"
+  "$cmake" --preset deb -S "$source_dir" -B "$work/build" >"$log" 2>&1 || fail "configuring passbake for packaging"
   "$cmake" --build "$work/build" --parallel "$jobs" >"$log" 2>&1 || fail "building passbake"
   "$cpack" -G DEB --config "$work/build/CPackConfig.cmake" -B "$work/packages" >"$log" 2>&1 || fail "cpack -G DEB"
   tool_deb=$(single "$work"/packages/passbake_*.deb)

@@ -45,6 +45,12 @@ cross_configure() {
   "$cmake" -S "$source" -B "$build" -G Ninja --toolchain "$toolchain" -DCMAKE_BUILD_TYPE="$config" "$@" \
     >"$log" 2>&1
 }
+# Configures passbake itself for the target with its preset: <build> [cmake arguments...]
+cross_configure_passbake() {
+  local build=$1
+  shift
+  "$cmake" --preset cross-aarch64 -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE="$config" "$@" >"$log" 2>&1
+}
 build_project() { "$cmake" --build "$1" --parallel "$jobs" >"$log" 2>&1; }
 # The consumer is an aarch64 program, and under qemu-aarch64 reads the header
 # back as the given dump says.
@@ -97,7 +103,7 @@ CHECK
     grep -q 'unsuitable=TRUE' "$log" || fail "the model package accepts a target of another pointer size"
 
     step "a cross build of passbake builds the model for the target and no tool"
-    cross_configure "$source_dir" "$work/target-build" || fail "configuring passbake for aarch64"
+    cross_configure_passbake "$work/target-build" || fail "configuring passbake for aarch64"
     build_project "$work/target-build" || fail "building passbake for aarch64"
     [ ! -e "$work/target-build/tools/passbake" ] || fail "the cross build built the tool for the target"
     "$cmake" --install "$work/target-build" --component Development --prefix "$work/target" >"$log" 2>&1 \
@@ -170,7 +176,7 @@ CHECK
 
   deb)
     step "cpack -G DEB in a cross build makes the development package alone, labelled arm64"
-    cross_configure "$source_dir" "$work/target-build" -DCMAKE_INSTALL_PREFIX=/usr \
+    cross_configure_passbake "$work/target-build" -DCMAKE_INSTALL_PREFIX=/usr \
       || fail "configuring passbake for aarch64"
     build_project "$work/target-build" || fail "building passbake for aarch64"
     "$(dirname "$cmake")/cpack" -G DEB --config "$work/target-build/CPackConfig.cmake" -B "$work/packages" >"$log" 2>&1 || fail "cpack -G DEB"

@@ -28,10 +28,14 @@ constexpr int rowCount(const Row (&)[N])
 // Columns: id, description, defaultValue, min, max, step.
 // ---------------------------------------------------------------------------
 
-// An id may sit in several dictionaries ("barrel_distortion", "corner_radius"
-// and "overscan" in kCrtBeamParams and kCrtScreenParams, "LCD_COLOR_PROFILE" in
-// three LCD dictionaries). The preset's parameter list shows one entry per id,
-// so the repeated rows must stay identical wherever they occur.
+// An id may sit in several dictionaries. The preset's parameter list shows one
+// entry per id, so such a row is written once below and every dictionary that
+// carries it takes that one row, like the pass tables take their shared passes.
+
+constexpr ParamDecl kBarrelDistortionParam = {"barrel_distortion", "Screen Curvature",                      0.0f, 0.0f, 0.15f, 0.005f};
+constexpr ParamDecl kCornerRadiusParam     = {"corner_radius",     "Corner Radius / Screen Height",         0.0f, 0.0f, 0.1f,  0.005f};
+constexpr ParamDecl kOverscanParam         = {"overscan",          "Overscan",                              0.0f, 0.0f, 0.15f, 0.005f};
+constexpr ParamDecl kLcdColorProfileParam  = {"LCD_COLOR_PROFILE", "Upstream Color Profile (Experimental)", 1.0f, 0.0f, 1.0f,  1.0f};
 
 constexpr ParamDecl kGcPlayerFrameParams[] = {
     {"gc_border",   "Themed TV Frame",   1.0f,       0.0f, 1.0f, 1.0f},
@@ -81,9 +85,9 @@ constexpr ParamDecl kCrtBeamParams[] = {
     {"conv_ry",           "Red Convergence Y",                          0.0f,  -3.0f, 3.0f,    0.1f},
     {"conv_bx",           "Blue Convergence X",                         0.0f,  -3.0f, 3.0f,    0.1f},
     {"conv_by",           "Blue Convergence Y",                         0.0f,  -3.0f, 3.0f,    0.1f},
-    {"barrel_distortion", "Screen Curvature",                           0.0f,  0.0f,  0.15f,   0.005f},
-    {"corner_radius",     "Corner Radius / Screen Height",              0.0f,  0.0f,  0.1f,    0.005f},
-    {"overscan",          "Overscan",                                   0.0f,  0.0f,  0.15f,   0.005f},
+    kBarrelDistortionParam,
+    kCornerRadiusParam,
+    kOverscanParam,
 };
 static_assert(std::size(kCrtBeamParams) == 13);
 
@@ -94,10 +98,10 @@ constexpr ParamDecl kCrtTileParams[] = {
 static_assert(std::size(kCrtTileParams) == 2);
 
 constexpr ParamDecl kCrtScreenParams[] = {
-    {"barrel_distortion", "Screen Curvature",                           0.0f,  0.0f, 0.15f, 0.005f},
-    {"corner_radius",     "Corner Radius / Screen Height",              0.0f,  0.0f, 0.1f,  0.005f},
+    kBarrelDistortionParam,
+    kCornerRadiusParam,
     {"vignette_strength", "Vignette Strength",                          0.0f,  0.0f, 0.5f,  0.01f},
-    {"overscan",          "Overscan",                                   0.0f,  0.0f, 0.15f, 0.005f},
+    kOverscanParam,
     {"mask_pitch",        "RGB Repeat Pitch at 960px Height",           2.5f,  0.5f, 24.0f, 0.25f},
     {"mask_strength",     "Mask Strength",                              0.85f, 0.0f, 1.0f,  0.05f},
     {"hdr_peak",          "HDR Peak / Reference White (0 = Automatic)", 0.0f,  0.0f, 16.0f, 0.1f},
@@ -115,7 +119,7 @@ constexpr ParamDecl kConsumerPass0Params[] = {
 static_assert(std::size(kConsumerPass0Params) == 6);
 
 constexpr ParamDecl kGbaColorParams[] = {
-    {"LCD_COLOR_PROFILE", "Upstream Color Profile (Experimental)", 1.0f, 0.0f, 1.0f, 1.0f},
+    kLcdColorProfileParam,
 };
 static_assert(std::size(kGbaColorParams) == 1);
 
@@ -130,13 +134,13 @@ constexpr ParamDecl kLcdSubpixelParams[] = {
     {"lcd_aperture_x",    "LCD Subpixel Aperture Width",           0.91f, 0.4f, 1.0f, 0.02f},
     {"lcd_aperture_y",    "LCD Subpixel Aperture Height",          0.97f, 0.4f, 1.0f, 0.02f},
     {"lcd_diffuse",       "LCD Panel Diffusion",                   0.6f,  0.0f, 1.0f, 0.05f},
-    {"LCD_COLOR_PROFILE", "Upstream Color Profile (Experimental)", 1.0f,  0.0f, 1.0f, 1.0f},
+    kLcdColorProfileParam,
 };
 static_assert(std::size(kLcdSubpixelParams) == 4);
 
 constexpr ParamDecl kGameboyLcdPass0Params[] = {
     {"GBC_BACKING",       "GBC Reflective Backing",                0.55f, 0.0f, 1.0f, 0.05f},
-    {"LCD_COLOR_PROFILE", "Upstream Color Profile (Experimental)", 1.0f,  0.0f, 1.0f, 1.0f},
+    kLcdColorProfileParam,
 };
 static_assert(std::size(kGameboyLcdPass0Params) == 2);
 
