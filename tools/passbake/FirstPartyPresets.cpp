@@ -5,8 +5,9 @@
 
 // Every table below is a constexpr array, so the whole catalogue is built at
 // compile time and sits in read-only data. Tables that several passes or
-// presets use are referenced by pointer from each user, never duplicated, so a
-// retune in one place reaches every preset that shares the row.
+// presets use are referenced by pointer from each user, and a row that several
+// tables hold is one named constant that each of them lists, never a copy, so
+// a retune in one place reaches every preset that shares the row.
 //
 // The static_assert after each table pins its row count: a row dropped or
 // pasted twice while editing fails the build instead of shifting a chain.
@@ -28,9 +29,8 @@ constexpr int rowCount(const Row (&)[N])
 // Columns: id, description, defaultValue, min, max, step.
 // ---------------------------------------------------------------------------
 
-// An id may sit in several dictionaries. The preset's parameter list shows one
-// entry per id, so such a row is written once below and every dictionary that
-// carries it takes that one row, like the pass tables take their shared passes.
+// The rows that sit in several dictionaries. A preset's parameter list shows
+// one entry per id, so every dictionary must carry the same row for it.
 
 constexpr ParamDecl kBarrelDistortionParam = {"barrel_distortion", "Screen Curvature",                      0.0f, 0.0f, 0.15f, 0.005f};
 constexpr ParamDecl kCornerRadiusParam     = {"corner_radius",     "Corner Radius / Screen Height",         0.0f, 0.0f, 0.1f,  0.005f};
@@ -491,18 +491,22 @@ constexpr PassDecl kConsumerPasses[] = {
 static_assert(std::size(kConsumerPasses) == 18);
 
 // The LCD presets make pass 1 (panel response) their feedback pass through the
-// preset's feedbackPassIndex rather than through the row's flag.
+// preset's feedbackPassIndex rather than through the row's flag. "gba-lcd" and
+// "gameboy-lcd" differ only in their colour pass and share the two passes after it.
+constexpr PassDecl kGbaGhostPass    = {"gba-ghost",    "", false, 0, 1.0f, 1.0f, 0, 0, 0, kLcdGhostParams,    rowCount(kLcdGhostParams),    false, false, "", 1.0f, false, false, ""};
+constexpr PassDecl kGbaSubpixelPass = {"gba-subpixel", "", false, 1, 1.0f, 1.0f, 0, 0, 0, kLcdSubpixelParams, rowCount(kLcdSubpixelParams), false, false, "", 1.0f, false, false, ""};
+
 constexpr PassDecl kGbaLcdPasses[] = {
-    {"gba-color",    "", false, 0, 1.0f, 1.0f, 0, 0, 0, kGbaColorParams,    rowCount(kGbaColorParams),    false, false, "", 1.0f, false, false, ""},
-    {"gba-ghost",    "", false, 0, 1.0f, 1.0f, 0, 0, 0, kLcdGhostParams,    rowCount(kLcdGhostParams),    false, false, "", 1.0f, false, false, ""},
-    {"gba-subpixel", "", false, 1, 1.0f, 1.0f, 0, 0, 0, kLcdSubpixelParams, rowCount(kLcdSubpixelParams), false, false, "", 1.0f, false, false, ""},
+    {"gba-color", "", false, 0, 1.0f, 1.0f, 0, 0, 0, kGbaColorParams, rowCount(kGbaColorParams), false, false, "", 1.0f, false, false, ""},
+    kGbaGhostPass,
+    kGbaSubpixelPass,
 };
 static_assert(std::size(kGbaLcdPasses) == 3);
 
 constexpr PassDecl kGameboyLcdPasses[] = {
     {"authentic-gbc", "", false, 0, 1.0f, 1.0f, 0, 0, 0, kGameboyLcdPass0Params, rowCount(kGameboyLcdPass0Params), false, false, "", 1.0f, false, false, ""},
-    {"gba-ghost",     "", false, 0, 1.0f, 1.0f, 0, 0, 0, kLcdGhostParams,        rowCount(kLcdGhostParams),        false, false, "", 1.0f, false, false, ""},
-    {"gba-subpixel",  "", false, 1, 1.0f, 1.0f, 0, 0, 0, kLcdSubpixelParams,     rowCount(kLcdSubpixelParams),     false, false, "", 1.0f, false, false, ""},
+    kGbaGhostPass,
+    kGbaSubpixelPass,
 };
 static_assert(std::size(kGameboyLcdPasses) == 3);
 
