@@ -3,6 +3,7 @@
 #include "Depfile.h"
 #include "Driver.h"
 #include "FileTimes.h"
+#include "SnapshotRun.h"
 #include "TestSupport.h"
 
 #include <QDateTime>
@@ -16,6 +17,10 @@
 #include <QtTest>
 
 
+using testsupport::Changes;
+using testsupport::Edit;
+using testsupport::Edits;
+using testsupport::edit;
 using testsupport::readFile;
 using testsupport::runPassbake;
 
@@ -63,8 +68,8 @@ private slots:
     void inputsFollowWhatTheRunReads();
 
     void runWritesDepfileAfterHeader();
+    void failedRunWritesNeitherFile_data();
     void failedRunWritesNeitherFile();
-    void unwritableDepfileFailsTheRun();
     void depfileTargetNamesTheGivenPath();
 
     void readBackByMakeAndNinja_data();
@@ -239,44 +244,46 @@ void DepfileTest::runWritesDepfileAfterHeader()
              QStringList({QStringLiteral("Manifest.h"), QStringLiteral("Manifest.h.d")}));
 }
 
-void DepfileTest::failedRunWritesNeitherFile()
+// A failed run writes neither file: what stood at the output paths before
+// stays, byte for byte, and nothing appears where nothing stood.
+void DepfileTest::failedRunWritesNeitherFile_data()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString tree = dir.filePath(QStringLiteral("shaders"));
-    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), tree));
-    QVERIFY(QFile::remove(componentPath(tree, QStringLiteral("rewind.slang"))));
-    const QString outPath = dir.filePath(QStringLiteral("Manifest.h"));
-    const QString depPath = dir.filePath(QStringLiteral("Manifest.h.d"));
-    QVERIFY(testsupport::writeFile(outPath, "// previous header\n"));
-    QVERIFY(testsupport::writeFile(depPath, "Manifest.h: old.slang\n"));
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<QString>("depfile"); // @WORK@ stands for the work directory
+    QTest::addColumn<QByteArray>("standardError");
+    QTest::addColumn<Changes>("changes");
 
-    const testsupport::RunResult result = runPassbake({QStringLiteral("--shaders-dir"), tree,
-                                                       QStringLiteral("--out"), outPath,
-                                                       QStringLiteral("--depfile"), depPath});
-    QVERIFY(result.finished);
-    QCOMPARE(result.exitCode, 1);
-    QVERIFY(result.standardError.startsWith("passbake: preset 'rewind' pass 0 ('rewind')"));
-    QCOMPARE(readFile(outPath), QByteArray("// previous header\n"));
-    QCOMPARE(readFile(depPath), QByteArray("Manifest.h: old.slang\n"));
+    QTest::newRow("a preset fails")
+        << Edits{edit(Edit::Remove, QStringLiteral("shaders/vulkan/components/rewind.slang")),
+                 edit(Edit::Write, QStringLiteral("Manifest.h"), "// previous header\n"),
+                 edit(Edit::Write, QStringLiteral("Manifest.h.d"), "Manifest.h: old.slang\n")}
+        << QStringLiteral("@WORK@/Manifest.h.d")
+        << QByteArray("passbake: preset 'rewind' pass 0 ('rewind') has no shaders/vulkan/components source\n")
+        << Changes{{QStringLiteral("Manifest.h"), "// previous header\n"},
+                   {QStringLiteral("Manifest.h.d"), "Manifest.h: old.slang\n"}};
+    // Every output is prepared before any is written.
+    QTest::newRow("the depfile cannot be written")
+        << Edits{} << QStringLiteral("@WORK@/missing/Manifest.h.d")
+        << QByteArray("passbake: failed to write '@WORK@/missing/Manifest.h.d'\n")
+        << Changes{{QStringLiteral("Manifest.h"), testsupport::kAbsentMark},
+                   {QStringLiteral("missing/Manifest.h.d"), testsupport::kAbsentMark}};
 }
 
-void DepfileTest::unwritableDepfileFailsTheRun()
+void DepfileTest::failedRunWritesNeitherFile()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString outPath = dir.filePath(QStringLiteral("Manifest.h"));
-    const QString depPath = dir.filePath(QStringLiteral("missing/Manifest.h.d"));
-
-    const testsupport::RunResult result = runPassbake({QStringLiteral("--shaders-dir"),
-                                                       testsupport::sampleShadersDir(), QStringLiteral("--out"),
-                                                       outPath, QStringLiteral("--depfile"), depPath});
-    QVERIFY(result.finished);
-    QCOMPARE(result.exitCode, 1);
-    QCOMPARE(result.standardError, "passbake: failed to write '" + depPath.toLocal8Bit() + "'\n");
-    // Every output is prepared before any is written.
-    QVERIFY(!QFile::exists(outPath));
-    QVERIFY(!QFile::exists(depPath));
+    testsupport::RunCase run;
+    QFETCH(Edits, edits);
+    QFETCH(QString, depfile);
+    QFETCH(QByteArray, standardError);
+    QFETCH(Changes, changes);
+    run.edits = edits;
+    run.arguments = {QStringLiteral("--shaders-dir"), QStringLiteral("@WORK@/shaders"), QStringLiteral("--out"),
+                     QStringLiteral("@WORK@/Manifest.h"), QStringLiteral("--depfile"), depfile};
+    run.status = 1;
+    run.standardError = standardError;
+    run.notices = 9;
+    run.changes = changes;
+    testsupport::checkRun(run);
 }
 
 void DepfileTest::depfileTargetNamesTheGivenPath()
