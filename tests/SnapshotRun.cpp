@@ -312,6 +312,14 @@ QByteArray fileEntry(int permissions, const QByteArray &bytes)
     return "file" + QByteArray::number(permissions & kHeldPermissions, 16).rightJustified(5, '0') + ":" + bytes;
 }
 
+QString entryDifference(const QString &path, const Snapshot &after, const Snapshot &expected)
+{
+    constexpr int kShown = 10;
+    return path + QStringLiteral(": ") + QString::fromUtf8(after.value(path).left(kShown))
+        + QStringLiteral("... where ") + QString::fromUtf8(expected.value(path).left(kShown))
+        + QStringLiteral("... was expected");
+}
+
 Snapshot snapshotOf(const QString &root)
 {
     Snapshot snapshot;
@@ -419,7 +427,7 @@ void checkRun(const RunCase &run)
     const Snapshot expected = expectedAfter(run, before, after, newPermissions);
     QCOMPARE(after.keys(), expected.keys());
     for (auto entry = expected.cbegin(); entry != expected.cend(); ++entry)
-        QVERIFY2(after.value(entry.key()) == entry.value(), qPrintable(entry.key()));
+        QVERIFY2(after.value(entry.key()) == entry.value(), qPrintable(entryDifference(entry.key(), after, expected)));
 }
 
 } // namespace testsupport

@@ -78,6 +78,8 @@ using Snapshot = QMap<QString, QByteArray>;
 Snapshot snapshotOf(const QString &root);
 // The snapshot entry of a regular file with these permission bits and bytes.
 QByteArray fileEntry(int permissions, const QByteArray &bytes);
+// The path and how its entries in the two snapshots begin, for a failure message.
+QString entryDifference(const QString &path, const Snapshot &after, const Snapshot &expected);
 // The permission bits a file the test creates in dir gets.
 int newFilePermissions(const QString &dir);
 

@@ -691,6 +691,19 @@ void BadInputTest::outputs_data()
                       "a carriage return has no spelling there\n")
         << 9 << none;
 
+    // A replaced output gets its bytes through a new file renamed over it,
+    // which takes the permission bits of the file it replaces; a new output
+    // gets those of any new file.
+    QTest::newRow("a replaced header and depfile keep their permission bits")
+        << Edits{edit(Edit::SetPermissions, kOut, "640"), edit(Edit::Write, QStringLiteral("out/m.d"), "old\n"),
+                 edit(Edit::SetPermissions, QStringLiteral("out/m.d"), "755")}
+        << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d")} << QByteArray()
+        << noFaults << 0 << QByteArray() << 9 << Changes{{kOut, "@GOLDEN@"}, {QStringLiteral("out/m.d"), "@FILE@"}};
+    QTest::newRow("a new header and depfile get a new file's permission bits")
+        << Edits{edit(Edit::Remove, kOut)}
+        << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d")} << QByteArray()
+        << noFaults << 0 << QByteArray() << 9 << Changes{{kOut, "@GOLDEN@"}, {QStringLiteral("out/m.d"), "@FILE@"}};
+
     // Faults injected into the system calls.
     const QByteArray padding = QByteArray("// padding that takes the file past its first read block\n").repeated(2000);
     QTest::newRow("read error in a component source after its first block")

@@ -163,7 +163,7 @@ void GoldensTest::outputsMatchGoldens()
         expectedOutputs(outputs, graphDir, testsupport::newFilePermissions(outDir.path()));
     QCOMPARE(after.keys(), expected.keys());
     for (auto entry = expected.cbegin(); entry != expected.cend(); ++entry)
-        QVERIFY2(after.value(entry.key()) == entry.value(), qPrintable(entry.key()));
+        QVERIFY2(after.value(entry.key()) == entry.value(), qPrintable(testsupport::entryDifference(entry.key(), after, expected)));
 }
 
 void GoldensTest::picturesRenderWithDot()
