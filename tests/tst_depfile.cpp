@@ -74,6 +74,8 @@ private slots:
 
     void readBackByMakeAndNinja_data();
     void readBackByMakeAndNinja();
+    void refusedPath_data();
+    void refusedPath();
 };
 
 void DepfileTest::escape_data()
@@ -352,36 +354,21 @@ constexpr qint64 kLongAgo = 946684800; // 2000-01-01
 // A shader tree whose directory name holds the row's character: the depfile
 // written for it is read back by the real GNU Make and Ninja, and touching
 // any listed input, directories included, makes both rebuild, while touching
-// a file the run does not read makes neither. A path one of them would
-// misread is refused instead.
+// a file the run does not read makes neither.
 void DepfileTest::readBackByMakeAndNinja_data()
 {
     QTest::addColumn<QString>("directory");
-    QTest::addColumn<QString>("refusal"); // the message, @DIR@ for the tree; empty when the run writes the depfile
     QTest::addColumn<bool>("everyPath"); // every path of the tree touched in turn, or a few of each kind
 
     for (const char *name : {"sh ders", "sh$ders", "sh#ders", "sh\\ders", "sh\\ ders", "sh:ders", "sh%ders",
                              "sh\xc3\xbc\xe2\x82\xac"})
-        QTest::newRow(name) << QString::fromUtf8(name) << QString() << false;
-    QTest::newRow("every character at once") << QString::fromUtf8("s h$$#%:\\x\\ \xc3\xbc") << QString() << true;
-    const QString first = QStringLiteral("passbake: the depfile cannot name '@DIR@/vulkan/components/gc-player-signal.frag': ");
-    const QString last = QStringLiteral("passbake: the depfile cannot name '@DIR@': ");
-    const QString both = QStringLiteral(" has no spelling there that GNU Make and Ninja both read\n");
-    QTest::newRow("tab") << "sh\tders" << first + "a tab has no spelling there\n" << false;
-    QTest::newRow("carriage return") << "sh\rders" << first + "a carriage return has no spelling there\n" << false;
-    QTest::newRow("equals sign") << "sh=ders" << first + "'='" + both << false;
-    QTest::newRow("semicolon") << "sh;ders" << first + "';'" + both << false;
-    QTest::newRow("single quote") << "sh'ders" << first + "'''" + both << false;
-    QTest::newRow("backslash before hash") << "sh\\#ders" << first + "a backslash before '#'" + both << false;
-    QTest::newRow("backslash at the end") << "sh\\" << last + "a backslash at its end" + both << false;
-    QTest::newRow("space at the end") << "sh " << last + "a space at its end" + both << false;
-    QTest::newRow("colon at the end") << "sh:" << last + "':' at its end" + both << false;
+        QTest::newRow(name) << QString::fromUtf8(name) << false;
+    QTest::newRow("every character at once") << QString::fromUtf8("s h$$#%:\\x\\ \xc3\xbc") << true;
 }
 
 void DepfileTest::readBackByMakeAndNinja()
 {
     QFETCH(QString, directory);
-    QFETCH(QString, refusal);
     QFETCH(bool, everyPath);
     if (testsupport::onWindows())
         QSKIP("the build host's GNU Make and Ninja cannot be started from a Windows program");
@@ -402,14 +389,6 @@ void DepfileTest::readBackByMakeAndNinja()
          QStringLiteral("--depfile"), work.filePath(QStringLiteral("M.d")), QStringLiteral("--depfile-target"),
          QStringLiteral("stamp")});
     QVERIFY(result.finished);
-    if (!refusal.isEmpty()) {
-        const QString escaped = passbake::withControlCharactersEscaped(tree);
-        QCOMPARE(QString::fromLocal8Bit(result.standardError), QString(refusal).replace(QStringLiteral("@DIR@"), escaped));
-        QCOMPARE(result.exitCode, 1);
-        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("M.d"))));
-        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("M.h"))));
-        return;
-    }
     QCOMPARE(result.standardError, QByteArray());
     QCOMPARE(result.exitCode, 0);
 
@@ -444,6 +423,48 @@ void DepfileTest::readBackByMakeAndNinja()
         QVERIFY2(touched.makeOutOfDate == listed, qPrintable(QStringLiteral("make, ") + path));
         QVERIFY2(touched.ninjaOutOfDate == listed, qPrintable(QStringLiteral("ninja, ") + path));
     }
+}
+
+// A shader tree whose directory name holds a character that GNU Make or Ninja
+// would misread, or that has no spelling at all there: the run is refused with
+// the path named, control characters escaped, and writes neither file.
+void DepfileTest::refusedPath_data()
+{
+    QTest::addColumn<QByteArray>("directory");
+    QTest::addColumn<QByteArray>("standardError"); // @WORK@ stands for the work directory
+
+    const QByteArray first = "passbake: the depfile cannot name '@WORK@/";
+    const QByteArray source = "/vulkan/components/gc-player-signal.frag': ";
+    const QByteArray both = " has no spelling there that GNU Make and Ninja both read\n";
+    QTest::newRow("tab") << QByteArray("sh\tders") << first + "sh\\tders" + source + "a tab has no spelling there\n";
+    QTest::newRow("carriage return")
+        << QByteArray("sh\rders") << first + "sh\\rders" + source + "a carriage return has no spelling there\n";
+    QTest::newRow("equals sign") << QByteArray("sh=ders") << first + "sh=ders" + source + "'='" + both;
+    QTest::newRow("semicolon") << QByteArray("sh;ders") << first + "sh;ders" + source + "';'" + both;
+    QTest::newRow("single quote") << QByteArray("sh'ders") << first + "sh'ders" + source + "'''" + both;
+    QTest::newRow("backslash before hash")
+        << QByteArray("sh\\#ders") << first + "sh\\#ders" + source + "a backslash before '#'" + both;
+    QTest::newRow("backslash at the end") << QByteArray("sh\\") << first + "sh\\': a backslash at its end" + both;
+    QTest::newRow("space at the end") << QByteArray("sh ") << first + "sh ': a space at its end" + both;
+    QTest::newRow("colon at the end") << QByteArray("sh:") << first + "sh:': ':' at its end" + both;
+}
+
+void DepfileTest::refusedPath()
+{
+    QFETCH(QByteArray, directory);
+    QFETCH(QByteArray, standardError);
+    if (testsupport::onWindows())
+        QSKIP("the directory names are made for a POSIX file system");
+    testsupport::RunCase run;
+    run.edits = {edit(Edit::Move, testsupport::kShaders, directory)};
+    run.arguments = {QStringLiteral("--shaders-dir"), QStringLiteral("@WORK@/") + QString::fromUtf8(directory),
+                     QStringLiteral("--out"), QStringLiteral("@WORK@/M.h"), QStringLiteral("--depfile"),
+                     QStringLiteral("@WORK@/M.d"), QStringLiteral("--depfile-target"), QStringLiteral("stamp")};
+    run.status = 1;
+    run.standardError = standardError;
+    run.notices = 9;
+    run.changes = {{QStringLiteral("M.h"), testsupport::kAbsentMark}, {QStringLiteral("M.d"), testsupport::kAbsentMark}};
+    testsupport::checkRun(run);
 }
 
 QTEST_GUILESS_MAIN(DepfileTest)
