@@ -20,6 +20,25 @@ constexpr int kRunTimeoutMs = 120000;
 // The bits of QFile::Permissions that a file holds, whoever looks at it.
 constexpr int kHeldPermissions = 0x7077;
 
+// A file's snapshot entry: the tag, the permission bits in hexadecimal, a colon, the bytes.
+const QByteArray kFileTag = "file";
+constexpr int kPermissionDigits = 5;
+
+bool isFileEntry(const QByteArray &entry)
+{
+    return entry.startsWith(kFileTag);
+}
+
+int permissionsOfEntry(const QByteArray &entry)
+{
+    return entry.mid(kFileTag.size(), kPermissionDigits).toInt(nullptr, 16);
+}
+
+QByteArray bytesOfEntry(const QByteArray &entry)
+{
+    return entry.mid(kFileTag.size() + kPermissionDigits + 1);
+}
+
 // What stands at a path, without following a symbolic link.
 enum class Kind { Absent, File, Directory, SymLink, Other };
 
@@ -285,12 +304,13 @@ Snapshot expectedAfter(const RunCase &run, const Snapshot &before, const Snapsho
     Snapshot expected = before;
     for (auto change = run.changes.cbegin(); change != run.changes.cend(); ++change) {
         const QByteArray previous = before.value(change.key());
-        const int permissions = previous.startsWith("file") ? previous.mid(4, 5).toInt(nullptr, 16) : newPermissions;
+        const int permissions = isFileEntry(previous) ? permissionsOfEntry(previous) : newPermissions;
         if (change.value() == kAbsentMark) {
             expected.remove(change.key());
         } else if (change.value() == kAnyFileMark) {
+            // Any bytes but none: a file found empty, or no file, is expected to hold some.
             const QByteArray found = after.value(change.key());
-            const QByteArray bytes = found.startsWith("file") ? found.mid(10) : QByteArray();
+            const QByteArray bytes = isFileEntry(found) ? bytesOfEntry(found) : QByteArray();
             expected.insert(change.key(), fileEntry(permissions, bytes.isEmpty() ? "(some bytes)" : bytes));
         } else {
             expected.insert(change.key(),
@@ -309,7 +329,8 @@ Edit edit(Edit::Kind kind, const QString &path, const QByteArray &bytes, int rep
 
 QByteArray fileEntry(int permissions, const QByteArray &bytes)
 {
-    return "file" + QByteArray::number(permissions & kHeldPermissions, 16).rightJustified(5, '0') + ":" + bytes;
+    return kFileTag + QByteArray::number(permissions & kHeldPermissions, 16).rightJustified(kPermissionDigits, '0')
+        + ':' + bytes;
 }
 
 QString entryDifference(const QString &path, const Snapshot &after, const Snapshot &expected)
