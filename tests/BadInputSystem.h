@@ -7,7 +7,7 @@
 // What the bad-input rows need from the system beyond Qt: special files and
 // limits on the child process, with a POSIX side and a Windows side. The
 // Windows side makes no FIFO, socket or limit; the rows that need one are
-// skipped there (see posixOnlyReason in tst_badinput.cpp).
+// skipped there (see posixOnlyReason in SnapshotRun.cpp).
 namespace badinput {
 
 // How the child process is held back.
