@@ -6,6 +6,7 @@
 // directory holds, so that no temporary file is left beside the header and a
 // replaced file keeps its permission bits. A run that fails must leave the
 // header of an earlier run byte for byte as it was.
+#include "BadInputSystem.h"
 #include "FirstPartyPresets.h"
 #include "SnapshotRun.h"
 #include "TestSupport.h"
@@ -110,6 +111,8 @@ private slots:
     void lettersOfAnotherCase();
     void openStreams_data();
     void openStreams();
+    void replacedModeBits_data();
+    void replacedModeBits();
 };
 
 void BadInputTest::run_data()
@@ -964,6 +967,42 @@ void BadInputTest::openStreams()
                                     .replace("@GOLDEN@", expectedGolden({}))
                                     .replace("@DEPFILE@", readFile(QDir(work.path()).filePath(QStringLiteral("ref.d"))));
     QCOMPARE(readFile(QDir(work.path()).filePath(QStringLiteral("log.txt"))), expected);
+}
+
+// A replaced header keeps its read, write and execute bits; the bits that
+// would lend the old file's rights to a file that belongs to whoever runs
+// passbake do not carry over.
+void BadInputTest::replacedModeBits_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+
+    QTest::newRow("set-user-ID") << 04755 << 0755;
+    QTest::newRow("set-group-ID") << 02750 << 0750;
+    QTest::newRow("sticky") << 01644 << 0644;
+}
+
+void BadInputTest::replacedModeBits()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+
+    if (onWindows())
+        QSKIP("a file on Windows has no mode bits");
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString out = QDir(work.path()).filePath(QStringLiteral("m.h"));
+    QVERIFY(writeFile(out, "an earlier header\n"));
+    QVERIFY(badinput::setModeBits(out, before));
+    QCOMPARE(badinput::modeBits(out), before);
+
+    const testsupport::RunResult result = testsupport::runPassbake(
+        {QStringLiteral("--shaders-dir"), testsupport::sampleShadersDir(), QStringLiteral("--out"), out});
+
+    QCOMPARE(result.standardError, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(readFile(out), expectedGolden({}));
+    QCOMPARE(badinput::modeBits(out), after);
 }
 
 QTEST_GUILESS_MAIN(BadInputTest)

@@ -110,7 +110,10 @@ bool fileStatus(const QString &path, FileStatus &status)
     status.directory = S_ISDIR(info.st_mode);
     status.regular = S_ISREG(info.st_mode);
     status.identity = QStringLiteral("%1:%2").arg(info.st_dev).arg(info.st_ino);
-    status.permissions = info.st_mode & 07777;
+    // Only the read, write and execute bits carry over to a replacing file:
+    // it belongs to whoever runs passbake, and a set-user-ID or set-group-ID
+    // bit copied onto it would hand that user's rights to the old file's users.
+    status.permissions = info.st_mode & 0777;
     return true;
 }
 
