@@ -26,7 +26,7 @@ bool startsWithAsciiWordCharacter(QStringView text)
 bool takeParameterList(QStringView line, QStringList &items)
 {
     static const QRegularExpression kParametersLine(QStringLiteral("^\\s*parameters\\s*=\\s*\"([^\"]*)\""));
-    // Saves the pattern on each other line: a quarter of the read of a long file.
+    // Spares the pattern all other lines, a quarter of a long file's read.
     if (!withoutLeadingBlanks(line).startsWith(u"parameters"))
         return false;
     const QRegularExpressionMatch match = kParametersLine.match(line);
