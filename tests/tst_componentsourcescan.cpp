@@ -1,4 +1,5 @@
 #include "ComponentSourceScan.h"
+#include "ShaderTree.h"
 #include "SourceLines.h"
 #include "TestSupport.h"
 
@@ -42,21 +43,12 @@ private:
     }
 
     // "index line:column" for each slot index's first read, by index.
-    static QStringList places(const QHash<int, SourcePosition> &reads)
+    static QStringList places(const QMap<int, SourcePosition> &reads)
     {
-        QList<int> indices = reads.keys();
-        std::sort(indices.begin(), indices.end());
         QStringList texts;
-        for (const int index : indices)
-            texts.append(QStringLiteral("%1 %2:%3").arg(index).arg(reads.value(index).line).arg(reads.value(index).column));
+        for (auto read = reads.cbegin(); read != reads.cend(); ++read)
+            texts.append(QStringLiteral("%1 %2:%3").arg(read.key()).arg(read.value().line).arg(read.value().column));
         return texts;
-    }
-
-    static QList<int> sorted(const QSet<int> &set)
-    {
-        QList<int> list(set.cbegin(), set.cend());
-        std::sort(list.begin(), list.end());
-        return list;
     }
 
 private slots:
@@ -106,11 +98,10 @@ void TestComponentSourceScan::slangComponentPath()
     QFETCH(QString, component);
     QFETCH(QString, expected);
     QCOMPARE(passbake::slangComponentPath(shadersDir, component), expected);
-    // The compiler builds its paths from the components directory found once.
-    const QString componentsDir = passbake::componentsDirectory(shadersDir);
-    QCOMPARE(passbake::slangSourcePath(componentsDir, component), expected);
-    QCOMPARE(passbake::fragmentSourcePath(componentsDir, component),
+    QCOMPARE(passbake::fragmentComponentPath(shadersDir, component),
              expected.chopped(int(qstrlen(".slang"))) + QStringLiteral(".frag"));
+    QCOMPARE(passbake::componentsDirectory(shadersDir),
+             expected.chopped(int(qstrlen("/") + component.size() + qstrlen(".slang"))));
 }
 
 void TestComponentSourceScan::commentStripping_data()
@@ -335,7 +326,7 @@ void TestComponentSourceScan::slotIndices()
     QFETCH(QString, unfit);
     ComponentSourceFacts facts;
     QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
-    QCOMPARE(sorted(facts.slotIndices), expected);
+    QCOMPARE(facts.firstSlotReads.keys(), expected);
     QCOMPARE(facts.unfitSlotLiteral.isEmpty()
                  ? QString()
                  : QStringLiteral("%1 %2:%3")
@@ -484,7 +475,7 @@ void TestComponentSourceScan::allFacts()
     QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
     QCOMPARE(facts.aliasInputs, inputs);
     QCOMPARE(facts.parameterIds, params);
-    QCOMPARE(sorted(facts.slotIndices), slotIndices);
+    QCOMPARE(facts.firstSlotReads.keys(), slotIndices);
     QCOMPARE(facts.usesFrameCount, usesFrameCount);
     QCOMPARE(facts.readsHdrOutputActive, readsHdr);
 }
@@ -505,7 +496,6 @@ void TestComponentSourceScan::unreadable()
     ComponentSourceFacts facts;
     facts.aliasInputs = {QStringLiteral("A")};
     facts.parameterIds = {QStringLiteral("b")};
-    facts.slotIndices = {1};
     facts.usesFrameCount = facts.readsHdrOutputActive = true;
     facts.firstSlotReads.insert(1, {1, 1});
     facts.unfitSlotLiteral = QStringLiteral("08");
@@ -513,7 +503,6 @@ void TestComponentSourceScan::unreadable()
     QCOMPARE(scanComponentSource(testsupport::disk(), path, facts), readToTheEnd);
     QCOMPARE(facts.aliasInputs, QStringList());
     QCOMPARE(facts.parameterIds, QStringList());
-    QVERIFY(facts.slotIndices.isEmpty());
     QVERIFY(!facts.usesFrameCount);
     QVERIFY(!facts.readsHdrOutputActive);
     QVERIFY(facts.firstSlotReads.isEmpty());

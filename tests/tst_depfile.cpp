@@ -95,7 +95,8 @@ void DepfileTest::escape()
 {
     QFETCH(QString, path);
     QFETCH(QString, escaped);
-    QCOMPARE(passbake::depfileEscape(path), escaped);
+    QCOMPARE(passbake::depfileText(path, {}), escaped + QStringLiteral(":\n"));
+    QCOMPARE(passbake::depfileText(QStringLiteral("t"), {path}), QStringLiteral("t: \\\n  ") + escaped + QStringLiteral("\n"));
 }
 
 // Paths GNU Make or Ninja would read back as another path, or as several.
@@ -396,7 +397,8 @@ void DepfileTest::readBackByMakeAndNinja()
          QStringLiteral("stamp")});
     QVERIFY(result.finished);
     if (!refusal.isEmpty()) {
-        const QString escaped = passbake::withControlCharactersEscaped(tree);
+        // The message writes the tree's tab or carriage return as an escape.
+        const QString escaped = QString(tree).replace(u'\t', QStringLiteral("\\t")).replace(u'\r', QStringLiteral("\\r"));
         QCOMPARE(QString::fromLocal8Bit(result.standardError), QString(refusal).replace(QStringLiteral("@DIR@"), escaped));
         QCOMPARE(result.exitCode, 1);
         QVERIFY(!QFile::exists(work.filePath(QStringLiteral("M.d"))));

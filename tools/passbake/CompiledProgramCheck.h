@@ -17,9 +17,6 @@
 // constants and the sampled images, which the line scans cannot fully see.
 namespace passbake {
 
-// "<component>.frag.spv" inside the directory of compiled programs.
-QString compiledProgramPath(const QString &spirvDir, const QString &component);
-
 class CompiledProgramCheck {
 public:
     CompiledProgramCheck(SourceFiles &files, SourceCache &sources, const QString &shadersDir,
@@ -42,7 +39,7 @@ private:
 
     SourceFiles &m_files;
     SourceCache &m_sources;
-    const QString m_componentsDir;
+    const QString m_shadersDir;
     const QString m_spirvDir;
     std::unordered_map<QString, Program> m_programs;
 };

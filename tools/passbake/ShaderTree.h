@@ -1,0 +1,28 @@
+#pragma once
+
+#include "FirstPartyPresets.h"
+
+#include <QString>
+
+// Where a shader tree keeps what a run reads: the components' sources under
+// "vulkan/components", the legacy preset files beside that directory.
+namespace passbake {
+
+// "vulkan/components" inside the shaders directory.
+QString componentsDirectory(const QString &shadersDir);
+
+// "vulkan/components/<component>.slang" inside the shaders directory.
+QString slangComponentPath(const QString &shadersDir, const QString &component);
+
+// "vulkan/components/<component>.frag" inside the shaders directory: the
+// source of a fragment-only component, tested for existence and never read.
+QString fragmentComponentPath(const QString &shadersDir, const QString &component);
+
+// "<presetName>.glslp" directly inside the shaders directory.
+QString legacyPresetPath(const QString &shadersDir, const QString &presetName);
+
+// True when the preset was authored as a legacy .glslp file, which may still
+// lie in the shaders directory.
+bool hasLegacyFile(const FirstPartyPresetSource::PresetDecl &preset);
+
+} // namespace passbake
