@@ -219,9 +219,10 @@ bool sourceHoldsOnlyReadableLines(const PresetDecl &preset, const PassDecl &decl
 
 // Locates the pass's source: a Slang file, whose scans it reads, else a
 // fragment-only ".frag" file, whose existence is all that counts; slangFacts
-// stay null then, and the pass reads no frame counter. A ".slang" that stands beside the ".frag" but cannot be
-// read (a dangling or looping link, say) is broken, not absent: taking the
-// ".frag" would build the pass from the wrong source.
+// stay null then, and the pass reads no frame counter. A ".slang" that stands
+// beside the ".frag" but cannot be read (a dangling or looping link, say) is
+// broken, not absent: taking the ".frag" would build the pass from the wrong
+// source.
 bool findPassSource(const QString &shadersDir, const PresetDecl &preset, const PassDecl &decl, int passIndex,
                     const QString &component, SourceCache &sources, QString &slangPath,
                     const ComponentSourceFacts *&slangFacts, Diagnostic *error)
