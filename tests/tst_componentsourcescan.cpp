@@ -5,11 +5,8 @@
 
 #include <QDir>
 #include <QList>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <algorithm>
 
 using namespace passbake;
 
