@@ -62,6 +62,7 @@ private slots:
     void inputsFollowWhatTheRunReads_data();
     void inputsFollowWhatTheRunReads();
 
+    void fragmentOnlyPassInPassOrder();
     void runWritesDepfileAfterHeader();
     void failedRunWritesNeitherFile();
     void unwritableDepfileFailsTheRun();
@@ -212,6 +213,24 @@ void DepfileTest::inputsFollowWhatTheRunReads()
 
     const QStringList inputs = runInputs(tree);
     QCOMPARE(inputs.contains(QDir(tree).filePath(checkedFile)), listed);
+}
+
+// The inputs of a preset are its passes' sources in pass order, a pass whose
+// source is a .frag included.
+void DepfileTest::fragmentOnlyPassInPassOrder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString tree = dir.filePath(QStringLiteral("shaders"));
+    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), tree));
+    QVERIFY(QFile::rename(componentPath(tree, QStringLiteral("crt-linearize.slang")),
+                          componentPath(tree, QStringLiteral("crt-linearize.frag"))));
+
+    const QStringList expected = {componentPath(tree, QStringLiteral("gc-player-signal.frag")),
+                                  QDir(tree).filePath(QStringLiteral("gc-player-signal.glslp")),
+                                  componentPath(tree, QStringLiteral("crt-linearize.frag")),
+                                  componentPath(tree, QStringLiteral("crt-abl-tiles.slang"))};
+    QCOMPARE(runInputs(tree).mid(0, expected.size()), expected);
 }
 
 void DepfileTest::runWritesDepfileAfterHeader()
