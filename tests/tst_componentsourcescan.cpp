@@ -95,10 +95,11 @@ void TestComponentSourceScan::slangComponentPath()
     QFETCH(QString, component);
     QFETCH(QString, expected);
     QCOMPARE(passbake::slangComponentPath(shadersDir, component), expected);
-    QCOMPARE(passbake::fragmentComponentPath(shadersDir, component),
+    // The compiler builds its paths from the components directory found once.
+    const QString componentsDir = passbake::componentsDirectory(shadersDir);
+    QCOMPARE(passbake::slangSourcePath(componentsDir, component), expected);
+    QCOMPARE(passbake::fragmentSourcePath(componentsDir, component),
              expected.chopped(int(qstrlen(".slang"))) + QStringLiteral(".frag"));
-    QCOMPARE(passbake::componentsDirectory(shadersDir),
-             expected.chopped(int(qstrlen("/") + component.size() + qstrlen(".slang"))));
 }
 
 void TestComponentSourceScan::commentStripping_data()

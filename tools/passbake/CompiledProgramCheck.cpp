@@ -250,7 +250,7 @@ QString compiledProgramPath(const QString &spirvDir, const QString &component)
 
 CompiledProgramCheck::CompiledProgramCheck(SourceFiles &files, SourceCache &sources, const QString &shadersDir,
                                            const QString &spirvDir)
-    : m_files(files), m_sources(sources), m_shadersDir(shadersDir), m_spirvDir(spirvDir)
+    : m_files(files), m_sources(sources), m_componentsDir(componentsDirectory(shadersDir)), m_spirvDir(spirvDir)
 {
 }
 
@@ -282,9 +282,9 @@ void CompiledProgramCheck::checkPreset(const PresetDecl &preset, const EmittedPr
 {
     for (int p = 0; p < preset.passCount; ++p) {
         const QString component = catalogueText(preset.passes[p].component);
-        const QString slangPath = slangComponentPath(m_shadersDir, component);
+        const QString slangPath = slangSourcePath(m_componentsDir, component);
         const bool hasSlang = m_sources.status(slangPath).exists;
-        if (!hasSlang && !m_sources.status(fragmentComponentPath(m_shadersDir, component)).exists)
+        if (!hasSlang && !m_sources.status(fragmentSourcePath(m_componentsDir, component)).exists)
             continue;
         const QString path = compiledProgramPath(m_spirvDir, component);
         const Program &compiled = program(path);

@@ -39,7 +39,7 @@ private:
 
     SourceFiles &m_files;
     SourceCache &m_sources;
-    const QString m_shadersDir;
+    const QString m_componentsDir;
     const QString m_spirvDir;
     std::unordered_map<QString, Program> m_programs;
 };

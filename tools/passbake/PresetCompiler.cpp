@@ -223,13 +223,13 @@ bool sourceHoldsOnlyReadableLines(const PresetDecl &preset, const PassDecl &decl
 // beside the ".frag" but cannot be read (a dangling or looping link, say) is
 // broken, not absent: taking the ".frag" would build the pass from the wrong
 // source.
-bool findPassSource(const QString &shadersDir, const PresetDecl &preset, const PassDecl &decl, int passIndex,
+bool findPassSource(const QString &componentsDir, const PresetDecl &preset, const PassDecl &decl, int passIndex,
                     const QString &component, SourceCache &sources, QString &slangPath,
                     const ComponentSourceFacts *&slangFacts, Diagnostic *error)
 {
-    slangPath = slangComponentPath(shadersDir, component);
+    slangPath = slangSourcePath(componentsDir, component);
     slangFacts = nullptr;
-    const QString fragPath = fragmentComponentPath(shadersDir, component);
+    const QString fragPath = fragmentSourcePath(componentsDir, component);
     const SourceFileStatus &slang = sources.status(slangPath);
     if (slang.exists || (slang.present && sources.status(fragPath).exists)) {
         // A source that cannot be read would scan as empty, or cut short, and
@@ -256,7 +256,7 @@ bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadat
 
 // What one preset's passes share while they are built.
 struct PresetContext {
-    const QString shadersDir;
+    const QString componentsDir;
     const PresetDecl &preset;
     SourceCache &sources;
     const QSet<QString> metadataPool;
@@ -277,7 +277,7 @@ bool buildPass(const PresetContext &context, int passIndex, const AliasTable &al
 
     QString slangPath;
     const ComponentSourceFacts *slangFacts = nullptr;
-    if (!findPassSource(context.shadersDir, preset, decl, passIndex, component, context.sources, slangPath,
+    if (!findPassSource(context.componentsDir, preset, decl, passIndex, component, context.sources, slangPath,
                         slangFacts, error))
         return false;
     usesFrameCount = usesFrameCount || (slangFacts && slangFacts->usesFrameCount);
@@ -367,7 +367,7 @@ bool compilePreset(const QString &shadersDir, const PresetDecl &preset, SourceCa
     usesFrameCount = false;
     graph.presetQrcPath = QStringLiteral(":/shaders/%1.%2")
                               .arg(catalogueText(preset.name), catalogueText(preset.extension));
-    const PresetContext context{shadersDir, preset, sources, presetMetadataPool(preset),
+    const PresetContext context{componentsDirectory(shadersDir), preset, sources, presetMetadataPool(preset),
                                 declaredFeedbackPassIndex(preset)};
     graph.feedbackPassIndex = context.declaredFeedback;
 

@@ -8,9 +8,8 @@ namespace passbake {
 
 namespace {
 
-QString componentSourcePath(const QString &shadersDir, const QString &component, QLatin1String extension)
+QString componentSourcePath(const QString &componentsDir, const QString &component, QLatin1String extension)
 {
-    const QString componentsDir = componentsDirectory(shadersDir);
     QString path;
     path.reserve(componentsDir.size() + 1 + component.size() + extension.size());
     path.append(componentsDir).append(u'/').append(component).append(extension);
@@ -24,14 +23,19 @@ QString componentsDirectory(const QString &shadersDir)
     return QDir(shadersDir).filePath(QStringLiteral("vulkan/components"));
 }
 
-QString slangComponentPath(const QString &shadersDir, const QString &component)
+QString slangSourcePath(const QString &componentsDir, const QString &component)
 {
-    return componentSourcePath(shadersDir, component, QLatin1String(".slang"));
+    return componentSourcePath(componentsDir, component, QLatin1String(".slang"));
 }
 
-QString fragmentComponentPath(const QString &shadersDir, const QString &component)
+QString fragmentSourcePath(const QString &componentsDir, const QString &component)
 {
-    return componentSourcePath(shadersDir, component, QLatin1String(".frag"));
+    return componentSourcePath(componentsDir, component, QLatin1String(".frag"));
+}
+
+QString slangComponentPath(const QString &shadersDir, const QString &component)
+{
+    return slangSourcePath(componentsDirectory(shadersDir), component);
 }
 
 QString legacyPresetPath(const QString &shadersDir, const QString &presetName)

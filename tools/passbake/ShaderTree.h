@@ -11,12 +11,15 @@ namespace passbake {
 // "vulkan/components" inside the shaders directory.
 QString componentsDirectory(const QString &shadersDir);
 
+// "<component>.slang" and "<component>.frag" inside the components directory.
+// A caller that builds many paths finds the directory once: finding it for
+// every pass took about 4 per cent of a run's instructions. A fragment-only
+// component's ".frag" source is tested for existence and never read.
+QString slangSourcePath(const QString &componentsDir, const QString &component);
+QString fragmentSourcePath(const QString &componentsDir, const QString &component);
+
 // "vulkan/components/<component>.slang" inside the shaders directory.
 QString slangComponentPath(const QString &shadersDir, const QString &component);
-
-// "vulkan/components/<component>.frag" inside the shaders directory: the
-// source of a fragment-only component, tested for existence and never read.
-QString fragmentComponentPath(const QString &shadersDir, const QString &component);
 
 // "<presetName>.glslp" directly inside the shaders directory.
 QString legacyPresetPath(const QString &shadersDir, const QString &presetName);
