@@ -4,6 +4,7 @@
 #include "PresetCompiler.h"
 #include "PresetParameters.h"
 #include "RunOutputs.h"
+#include "SourceFiles.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -308,28 +309,29 @@ void ManifestWriterTest::stockPresetFromCatalogue()
     const FirstPartyPresetSource::PresetDecl &decl = FirstPartyPresetSource::kPresets[12];
     QCOMPARE(QByteArray(decl.name), QByteArray("stock"));
 
-    QTemporaryDir shaders;
-    QVERIFY(shaders.isValid());
-    QVERIFY(testsupport::writeFile(shaders.filePath(QStringLiteral("vulkan/components/stock.slang")),
-                                   "#version 450\n"
-                                   "\n"
-                                   "layout(location = 0) in vec2 vTexCoord;\n"
-                                   "layout(location = 0) out vec4 FragColor;\n"
-                                   "layout(set = 0, binding = 1) uniform sampler2D Source;\n"
-                                   "\n"
-                                   "void main()\n"
-                                   "{\n"
-                                   "    FragColor = texture(Source, vTexCoord);\n"
-                                   "}\n"));
+    passbake::MemorySourceFiles shaders;
+    shaders.addFile(QStringLiteral("shaders/vulkan/components/stock.slang"),
+                    "#version 450\n"
+                    "\n"
+                    "layout(location = 0) in vec2 vTexCoord;\n"
+                    "layout(location = 0) out vec4 FragColor;\n"
+                    "layout(set = 0, binding = 1) uniform sampler2D Source;\n"
+                    "\n"
+                    "void main()\n"
+                    "{\n"
+                    "    FragColor = texture(Source, vTexCoord);\n"
+                    "}\n");
 
     EmittedPreset emitted;
     emitted.name = QString::fromLatin1(decl.name);
     emitted.vulkanOnly = decl.vulkanOnly;
     passbake::Diagnostic error;
     QStringList notices;
-    passbake::SourceCache sources(testsupport::disk());
-    QVERIFY(passbake::compilePreset(shaders.path(), decl, sources, emitted.graph, emitted.usesFrameCount, &error));
-    QVERIFY(passbake::collectPresetParameters(shaders.path(), decl, sources, emitted.presetParams, notices, &error));
+    passbake::SourceCache sources(shaders);
+    QVERIFY(passbake::compilePreset(QStringLiteral("shaders"), decl, sources, emitted.graph, emitted.usesFrameCount,
+                                    &error));
+    QVERIFY(passbake::collectPresetParameters(QStringLiteral("shaders"), decl, sources, emitted.presetParams, notices,
+                                              &error));
     QVERIFY(error.isEmpty());
     QCOMPARE(notices, QStringList()); // "glsl" preset: no legacy file, so no retired notice
 
