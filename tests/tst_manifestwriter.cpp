@@ -16,6 +16,7 @@
 using passbake::EmittedPreset;
 using passbake::PresetParamMeta;
 using Pass = VulkanRenderGraph::Pass;
+using ResourceRef = VulkanRenderGraph::ResourceRef;
 using Format = VulkanRenderGraph::Format;
 using ScaleSource = VulkanRenderGraph::ScaleSource;
 
@@ -78,7 +79,7 @@ Pass makePass(const QString &component, QList<int> inputs)
     pass.format = Format::RGBA16F;
     pass.scaleSource = ScaleSource::Viewport;
     for (int input : inputs)
-        pass.sampledInputs.append(VulkanRenderGraph::ResourceRef{input});
+        pass.sampledInputs.append(ResourceRef{input});
     return pass;
 }
 
@@ -106,7 +107,7 @@ EmittedPreset zetaPreset()
     preset.graph.presetQrcPath = QStringLiteral(":/shaders/zeta.glsl");
     preset.graph.feedbackPassIndex = -1;
     preset.graph.finalRealPassRespondsToHdr = false;
-    Pass pass = makePass(QStringLiteral("z"), {-2});
+    Pass pass = makePass(QStringLiteral("z"), {ResourceRef::SourceImage});
     pass.isFinalPass = true;
     preset.graph.passes = {pass};
     return preset;
@@ -141,7 +142,7 @@ EmittedPreset abcPreset()
     first.isFeedbackReader = true;
     first.params = {{QStringLiteral("gain"), 0}, {QStringLiteral("mask"), 1}};
 
-    Pass second = makePass(QStringLiteral("a-b-c-second"), {0, -1});
+    Pass second = makePass(QStringLiteral("a-b-c-second"), {0, ResourceRef::FeedbackImage});
     second.format = Format::RGBA32F;
     second.scaleSource = ScaleSource::Absolute;
     second.absoluteWidth = 320;

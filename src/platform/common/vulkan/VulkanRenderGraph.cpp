@@ -178,31 +178,31 @@ const char *VulkanRenderGraph::ruleText(Rule rule)
     case Rule::HasPasses:
         return "a graph holds at least one pass";
     case Rule::FeedbackPassInRange:
-        return "feedbackPassIndex is -1 or the index of one of the graph's passes";
+        return "feedbackPassIndex is -1 or the index of a pass of the graph";
     case Rule::ExtentFromEarlierPass:
-        return "a pass takes its extent (scaleInputPassIndex) from an earlier pass, or from none";
+        return "a pass takes its extent (scaleInputPassIndex) from an earlier pass or from none";
     case Rule::FeedbackFlags:
-        return "a pass that reads feedback is also its target, and no feedback pass is the final pass";
+        return "a pass that reads feedback is also a feedback target, and no feedback pass is the final pass";
     case Rule::AuxFromEarlierPass:
         return "auxPassIndex is -2 or the index of an earlier pass";
     case Rule::ShaderResources:
-        return "a pass names its fragment and its vertex shader";
+        return "a pass names a fragment and a vertex shader";
     case Rule::SampledInputLimit:
         return "a pass samples at most MaxSampledInputsPerPass images";
     case Rule::ParameterLimit:
         return "a pass receives at most MaxParamFloatsPerPass parameters";
     case Rule::ParameterSlots:
-        return "every parameter of a pass has a push-constant float of its own";
+        return "each parameter of a pass has a push-constant float of its own, below MaxParamFloatsPerPass";
     case Rule::SharedConstantBlack:
         return "a pass that shares its constant black names its parameter and uses wrap mode 1";
     case Rule::ConstantBlackPass:
-        return "a constant-black pass names a parameter that some pass receives, is neither a feedback, final, "
-               "mipmapped nor cached pass, and has an alpha of 0 or 1";
+        return "a constant-black pass names a parameter some pass receives, is no feedback, final, mipmapped or "
+               "cached pass, and has alpha 0 or 1";
     case Rule::ParameterCachedPass:
-        return "a pass cached by its parameters samples nothing, has an absolute size, and is neither a feedback "
-               "pass nor the final pass";
+        return "a pass cached by its parameters samples nothing, has an absolute size, and is no feedback pass and "
+               "not the final pass";
     case Rule::SampledInputs:
-        return "a pass samples earlier passes, the source image, and its own feedback only when it reads feedback";
+        return "a pass samples only earlier passes, the source image, and its own feedback when it reads feedback";
     case Rule::FeedbackPassIsTarget:
         return "the feedback pass (feedbackPassIndex) is a feedback target and not the final pass";
     case Rule::OneFinalPassLast:
