@@ -85,7 +85,7 @@ bool sampledInputsAreValid(const Pass &pass, int passIndex)
     return true;
 }
 
-// The rules that ask for no more than one field or count of the pass.
+// The rules every pass keeps, whatever its kind.
 std::optional<Rule> firstBrokenFieldRule(const Pass &pass, int passIndex)
 {
     if (pass.scaleInputPassIndex < -1 || pass.scaleInputPassIndex > passIndex - 1)
@@ -107,8 +107,8 @@ std::optional<Rule> firstBrokenFieldRule(const Pass &pass, int passIndex)
     return std::nullopt;
 }
 
-// A parameter-cached pass samples nothing, so the input rule has nothing to
-// check there.
+// Then the rule of the pass's kind, and the input rule, which a
+// parameter-cached pass, sampling nothing, keeps already.
 std::optional<Rule> firstBrokenPassRule(const Pass &pass, int passIndex, const QSet<QString> &carriedIds)
 {
     if (const std::optional<Rule> broken = firstBrokenFieldRule(pass, passIndex))
