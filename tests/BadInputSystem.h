@@ -7,7 +7,7 @@
 // What the bad-input rows need from the system beyond Qt: special files and
 // limits on the child process, with a POSIX side and a Windows side. The
 // Windows side makes no FIFO, socket or limit; the rows that need one are
-// skipped there (see posixOnlyReason in tst_badinput.cpp).
+// skipped there (see posixOnlyReason in SnapshotRun.cpp).
 namespace badinput {
 
 // How the child process is held back.
@@ -24,6 +24,11 @@ bool makeFifo(const QString &path);
 // A Unix domain socket bound to path stays there as a socket file.
 bool makeSocket(const QString &path);
 bool makeHardLink(const QString &existing, const QString &name);
+// Sets all twelve mode bits, set-user-ID, set-group-ID and sticky among them;
+// false where the system has no such bits.
+bool setModeBits(const QString &path, unsigned bits);
+// All twelve mode bits of the file, or -1 when they cannot be read.
+int modeBits(const QString &path);
 void limitChild(QProcess &process, ChildLimit limit);
 // False when the tests run as root and there is no user 'nobody' to drop to.
 bool canRunUnprivileged();

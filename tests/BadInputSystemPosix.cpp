@@ -58,6 +58,19 @@ bool makeHardLink(const QString &existing, const QString &name)
 }
 
 // Runs in the child between fork and exec, so only async-signal-safe calls.
+bool setModeBits(const QString &path, unsigned bits)
+{
+    return ::chmod(QFile::encodeName(path).constData(), bits) == 0;
+}
+
+int modeBits(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return info.st_mode & 07777;
+}
+
 void limitChild(QProcess &process, ChildLimit limit)
 {
     switch (limit) {

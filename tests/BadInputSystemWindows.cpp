@@ -22,6 +22,16 @@ bool makeHardLink(const QString &existing, const QString &name)
                              QDir::toNativeSeparators(existing).toStdWString().c_str(), nullptr);
 }
 
+bool setModeBits(const QString &, unsigned)
+{
+    return false;
+}
+
+int modeBits(const QString &)
+{
+    return -1;
+}
+
 void limitChild(QProcess &, ChildLimit) {}
 
 bool canRunUnprivileged()

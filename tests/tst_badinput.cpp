@@ -1,14 +1,17 @@
 // End-to-end: odd, broken or hostile inputs and output paths against the built
-// tool. Each row copies the sample tree, applies its edits and runs the binary,
-// then checks the whole outcome: exit status, standard error, standard output,
-// what the output path holds, that the thing at the output path is still the
-// same kind of thing, and that no temporary file is left beside the header. A
-// run that fails must leave the header of an earlier run byte for byte as it was.
+// tool. Each row is a run of the snapshot harness (SnapshotRun.h): it copies
+// the sample tree, applies its edits and runs the binary, then checks the whole
+// outcome: exit status, standard error, standard output, that the thing at the
+// output path is still the same kind of thing, and what every path of the work
+// directory holds, so that no temporary file is left beside the header and a
+// replaced file keeps its permission bits. A run that fails must leave the
+// header of an earlier run byte for byte as it was.
 #include "BadInputSystem.h"
+#include "FirstPartyPresets.h"
+#include "SnapshotRun.h"
 #include "TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,52 +20,25 @@
 
 #include <QStringEncoder>
 
+using testsupport::Changes;
+using testsupport::Edit;
+using testsupport::Edits;
+using testsupport::kPreviousHeader;
+using testsupport::kShaders;
+using testsupport::Launch;
 using testsupport::onWindows;
+using testsupport::Outcome;
 using testsupport::readFile;
 using testsupport::writeFile;
+using testsupport::edit;
 
 namespace {
 
-const QString kShaders = QStringLiteral("shaders");
-const QString kOut = QStringLiteral("out/RenderGraphManifest.h");
-const QByteArray kPreviousHeader = "// header of an earlier run\n";
-constexpr int kRunTimeoutMs = 120000;
-
-// One change to the work directory before the run. Paths are relative to it;
-// an edit of the whole "shaders" directory applies to every file under it.
-struct Edit {
-    enum Kind { Write, Append, Prepend, Remove, Move, MakeDirectory, SymLink, HardLink, LineEnds, Encode, MakeFifo,
-                MakeSocket, MakeReadOnly, MakeUnreadable, MakeWritableByAll };
-    Kind kind = Write;
-    QString path;
-    QByteArray bytes; // content (repeated), link target, new path, line end or encoding name
-    int repeat = 1;
-};
-using Edits = QList<Edit>;
+const QString kOut = testsupport::kPreviousHeaderPath;
 using Substitutions = QList<QPair<QByteArray, QByteArray>>;
-
-// How the binary is started.
-enum class Launch {
-    Plain,
-    Racing,         // two runs at once on the same paths
-    FileSizeLimit,  // RLIMIT_FSIZE with SIGXFSZ ignored: writes fail with EFBIG
-    KilledMidWrite, // RLIMIT_FSIZE with SIGXFSZ at its default: killed part way through
-    Unprivileged,   // as nobody when the test runs as root
-    FifoReader,     // the test reads the output path, a FIFO, while the tool runs
-    ReaderGone,     // standard output a pipe nobody reads any more
-    MemoryLimit,    // RLIMIT_AS, as ulimit -v sets it
-};
 
 // What the checked path holds after the run.
 enum class Header { Previous, Golden, Absent };
-
-// What stands at a path, without following a symbolic link.
-enum class Kind { Absent, File, Directory, SymLink, Other };
-
-Edit edit(Edit::Kind kind, const QString &path, const QByteArray &bytes = QByteArray(), int repeat = 1)
-{
-    return Edit{kind, path, bytes, repeat};
-}
 
 // A literal with its embedded NUL bytes.
 template <qsizetype N>
@@ -102,181 +78,6 @@ QByteArray rewindGlslp(const QByteArray &wiggle)
            "smear = \"0.35\"\nnoiseAmount = \"0.2\"\nlineNoise = \"0.4\"\ntapeSpeed = \"0.8\"\n";
 }
 
-
-Kind kindAt(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return Kind::SymLink;
-    if (!info.exists())
-        return Kind::Absent;
-    if (info.isDir())
-        return Kind::Directory;
-    return info.isFile() ? Kind::File : Kind::Other;
-}
-
-QStringList filesToEdit(const QString &path)
-{
-    if (!QFileInfo(path).isDir())
-        return {path};
-    QStringList files;
-    QDirIterator it(path, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(it.next());
-    return files;
-}
-
-// The UTF-8 text in the named encoding, behind its byte-order mark.
-QByteArray encodedWithMark(const QByteArray &utf8, const QByteArray &encoding)
-{
-    QStringEncoder encoder(encoding.constData(), QStringEncoder::Flag::WriteBom);
-    return encoder.encode(QString::fromUtf8(utf8));
-}
-
-bool editContent(const Edit &change, const QString &path)
-{
-    const QByteArray bytes = change.bytes.repeated(change.repeat);
-    switch (change.kind) {
-    case Edit::Write:
-        return writeFile(path, bytes);
-    case Edit::Append:
-        return writeFile(path, readFile(path) + bytes);
-    case Edit::Prepend:
-        return writeFile(path, bytes + readFile(path));
-    case Edit::LineEnds:
-        return writeFile(path, readFile(path).replace('\n', change.bytes));
-    case Edit::Encode:
-        return writeFile(path, encodedWithMark(readFile(path), change.bytes));
-    default:
-        return false;
-    }
-}
-
-bool applyEdit(const QString &workDir, const Edit &change)
-{
-    const QString path = QDir(workDir).filePath(change.path);
-    switch (change.kind) {
-    case Edit::Remove:
-        return QFile::remove(path);
-    case Edit::Move:
-        return QDir().rename(path, QDir(workDir).filePath(QString::fromUtf8(change.bytes)));
-    case Edit::MakeDirectory:
-        return QDir().mkpath(path);
-    case Edit::SymLink:
-        return QFile::link(QString::fromUtf8(change.bytes), path);
-    case Edit::HardLink:
-        return badinput::makeHardLink(QDir(workDir).filePath(QString::fromUtf8(change.bytes)), path);
-    case Edit::MakeFifo:
-        return badinput::makeFifo(path);
-    case Edit::MakeSocket:
-        return badinput::makeSocket(path);
-    case Edit::MakeUnreadable:
-        return QFile::setPermissions(path, QFile::WriteOwner);
-    case Edit::MakeReadOnly:
-        return QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-                                               | QFile::ReadOther | QFile::ExeOther);
-    case Edit::MakeWritableByAll:
-        return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                               | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
-    default:
-        break;
-    }
-    const QStringList files = filesToEdit(path);
-    for (const QString &file : files) {
-        if (!editContent(change, file))
-            return false;
-    }
-    return true;
-}
-
-badinput::ChildLimit childLimitOf(Launch launch)
-{
-    switch (launch) {
-    case Launch::FileSizeLimit:
-        return badinput::ChildLimit::FileSize;
-    case Launch::KilledMidWrite:
-        return badinput::ChildLimit::FileSizeKills;
-    case Launch::MemoryLimit:
-        return badinput::ChildLimit::AddressSpace;
-    case Launch::Unprivileged:
-        return badinput::ChildLimit::Unprivileged;
-    case Launch::ReaderGone:
-        return badinput::ChildLimit::ReaderGone;
-    default:
-        return badinput::ChildLimit::None;
-    }
-}
-
-// Why a row cannot run on Windows; empty when it can.
-QString posixOnlyReason(const Edits &edits, Launch launch, const QByteArray &rawArgument)
-{
-    if (launch == Launch::FileSizeLimit || launch == Launch::KilledMidWrite)
-        return QStringLiteral("a file-size limit (RLIMIT_FSIZE, SIGXFSZ) is POSIX-only");
-    if (launch == Launch::Unprivileged)
-        return QStringLiteral("a change of user is POSIX-only");
-    if (launch == Launch::MemoryLimit)
-        return QStringLiteral("an address space limit (RLIMIT_AS) is POSIX-only");
-    if (launch == Launch::ReaderGone)
-        return QStringLiteral("SIGPIPE is POSIX-only");
-    if (!rawArgument.isEmpty())
-        return QStringLiteral("an argument of raw bytes in the local 8-bit encoding is POSIX-only");
-    for (const Edit &change : edits) {
-        if (change.kind == Edit::MakeFifo)
-            return QStringLiteral("a FIFO is POSIX-only");
-        if (change.kind == Edit::MakeSocket)
-            return QStringLiteral("a Unix domain socket file is POSIX-only");
-        if (change.kind == Edit::SymLink)
-            return QStringLiteral("a symbolic link needs a privilege on Windows, where QFile::link makes a shortcut");
-    }
-    return QString();
-}
-
-// Why an outputs row cannot run on Windows; empty when it can.
-QString posixOnlyOutputReason(const QStringList &arguments, const QStringList &faults, const QByteArray &standardError)
-{
-    if (arguments.contains(QStringLiteral("/dev/full")) || arguments.contains(QStringLiteral("/dev/null")))
-        return QStringLiteral("the devices /dev/full and /dev/null are POSIX-only");
-    if (faults.contains(QStringLiteral("PASSBAKE_RAISE=1")))
-        return QStringLiteral("SIGHUP is POSIX-only");
-    if (standardError.contains(": note: "))
-        return QStringLiteral("the reasons are spelled as strerror spells them");
-    return QString();
-}
-
-struct Outcome {
-    int status = -2; // the exit code, -1 when killed by a signal, -2 when it never ended
-    QByteArray standardOutput;
-    QByteArray standardError;
-};
-
-Outcome outcomeOf(QProcess &process)
-{
-    Outcome outcome;
-    if (process.waitForFinished(kRunTimeoutMs) || process.state() == QProcess::NotRunning)
-        outcome.status = process.exitStatus() == QProcess::CrashExit ? -1 : process.exitCode();
-    outcome.standardOutput = process.readAllStandardOutput();
-    outcome.standardError = process.readAllStandardError();
-    return outcome;
-}
-
-// The binary nobody can run: a copy in the world-readable work directory.
-QString binaryFor(Launch launch, const QString &workDir)
-{
-    if (launch != Launch::Unprivileged)
-        return QStringLiteral(PASSBAKE_BINARY);
-    const QString copy = QDir(workDir).filePath(QStringLiteral("bin/passbake"));
-    QDir().mkpath(QFileInfo(copy).path());
-    QFile::copy(QStringLiteral(PASSBAKE_BINARY), copy);
-    return copy;
-}
-
-QStringList sortedEntries(const QString &dir)
-{
-    QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    entries.sort();
-    return entries;
-}
-
 QByteArray expectedGolden(const Substitutions &substitutions)
 {
     QByteArray header = testsupport::goldenHeader();
@@ -285,68 +86,18 @@ QByteArray expectedGolden(const Substitutions &substitutions)
     return header;
 }
 
-// What stands in a directory tree, by relative path: "file:" and the bytes of
-// a regular file, "link:" and the target of a symbolic link, "dir" or "other".
-using Snapshot = QMap<QString, QByteArray>;
-
-Snapshot snapshotOf(const QString &root)
+// The names of the catalogue's presets, in its order.
+QStringList presetNames()
 {
-    Snapshot snapshot;
-    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        QByteArray entry;
-        if (info.isSymLink())
-            entry = "link:" + QFile::encodeName(info.symLinkTarget());
-        else if (info.isDir())
-            entry = "dir";
-        else if (info.isFile())
-            entry = "file:" + readFile(path);
-        else
-            entry = "other";
-        snapshot.insert(QDir(root).relativeFilePath(path), entry);
-    }
-    return snapshot;
-}
-
-// Runs the tool in workDir with the arguments, a last raw argument when one
-// is given (through the shell, since QProcess can only pass text it can encode)
-// and the fault variables, run by the build of the tool with a fault seam when
-// there are any.
-Outcome runTool(const QString &workDir, const QStringList &arguments, const QByteArray &rawArgument,
-                const QStringList &faults)
-{
-    QProcess process;
-    process.setWorkingDirectory(workDir);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &fault : faults)
-        environment.insert(fault.section(QLatin1Char('='), 0, 0), fault.section(QLatin1Char('='), 1));
-    process.setProcessEnvironment(environment);
-    const QString binary =
-        faults.isEmpty() ? QStringLiteral(PASSBAKE_BINARY) : QStringLiteral(PASSBAKE_FAULT_INJECTED_BINARY);
-    if (rawArgument.isEmpty()) {
-        process.start(binary, arguments);
-    } else {
-        QByteArray escaped;
-        for (const char byte : rawArgument)
-            escaped += '\\' + QByteArray::number(static_cast<unsigned char>(byte), 8).rightJustified(3, '0');
-        process.start(QStringLiteral("/bin/sh"),
-                      QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$@\" \"$(printf '%1')\"")
-                                                            .arg(QString::fromLatin1(escaped)),
-                                  QStringLiteral("sh"), binary}
-                          + arguments);
-    }
-    return outcomeOf(process);
+    QStringList names;
+    for (const FirstPartyPresetSource::PresetDecl &preset : FirstPartyPresetSource::kPresets)
+        names.append(QString::fromLatin1(preset.name));
+    return names;
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Edit)
-Q_DECLARE_METATYPE(Launch)
 Q_DECLARE_METATYPE(Header)
-using Changes = QMap<QString, QByteArray>;
 
 class BadInputTest : public QObject {
     Q_OBJECT
@@ -360,6 +111,8 @@ private slots:
     void lettersOfAnotherCase();
     void openStreams_data();
     void openStreams();
+    void replacedModeBits_data();
+    void replacedModeBits();
 };
 
 void BadInputTest::run_data()
@@ -765,6 +518,8 @@ void BadInputTest::run_data()
         << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
 }
 
+// A row of run_data as a run of the harness: the checked path holds what the
+// row says, and every other path stays as it was.
 void BadInputTest::run()
 {
     QFETCH(Edits, edits);
@@ -778,88 +533,22 @@ void BadInputTest::run()
     QFETCH(Header, header);
     QFETCH(Substitutions, goldenChanges);
 
-    if (onWindows() && !posixOnlyReason(edits, launch, QByteArray()).isEmpty())
-        QSKIP(qPrintable(posixOnlyReason(edits, launch, QByteArray())));
-#ifdef PASSBAKE_SANITIZED
-    if (launch == Launch::MemoryLimit)
-        QSKIP("the sanitizers reserve more address space than the limit leaves");
-#endif
-    QTemporaryDir work;
-    QVERIFY(work.isValid());
-    const QDir workDir(work.path());
-    if (launch == Launch::Unprivileged) {
-        if (!badinput::canRunUnprivileged())
-            QSKIP("running as root and there is no user 'nobody' to drop to");
-        // The unprivileged run must be able to reach its binary and the tree.
-        QVERIFY(QFile::setPermissions(work.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                       | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                                                       | QFile::ExeOther));
-    }
-    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), workDir.filePath(kShaders)));
-    QVERIFY(writeFile(workDir.filePath(kOut), kPreviousHeader));
-    for (const Edit &change : edits)
-        QVERIFY2(applyEdit(work.path(), change), qPrintable(change.path));
-
-    const QString outPath = workDir.filePath(outArg);
-    const QString checked = workDir.filePath(checkedPath);
-    const QString checkedDir = QFileInfo(checked).path();
-    const Kind kindBefore = kindAt(outPath);
-    const QStringList entriesBefore = sortedEntries(checkedDir);
-
-    const QString binary = binaryFor(launch, work.path());
-    const QStringList arguments = {QStringLiteral("--shaders-dir"), workDir.filePath(shadersArg),
-                                   QStringLiteral("--out"), outPath};
-    QList<QProcess *> processes;
-    for (int i = 0; i < (launch == Launch::Racing ? 2 : 1); ++i) {
-        auto *process = new QProcess(this);
-        badinput::limitChild(*process, childLimitOf(launch));
-        processes.append(process);
-    }
-    for (QProcess *process : processes)
-        process->start(binary, arguments);
-    const QByteArray received = launch == Launch::FifoReader
-        ? badinput::readFifoWhileRunning(outPath, *processes.first(), kRunTimeoutMs)
-                                                             : QByteArray();
-    QList<Outcome> outcomes;
-    for (QProcess *process : processes)
-        outcomes.append(outcomeOf(*process));
-    qDeleteAll(processes);
-    if (launch == Launch::Unprivileged)
-        QVERIFY(QFile::setPermissions(workDir.filePath(QStringLiteral("out")),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-
-    const QByteArray expectedError = QByteArray(standardError).replace("@WORK@", work.path().toLocal8Bit());
-    for (const Outcome &outcome : outcomes) {
-        // Windows refuses to replace a file that another process holds open, so
-        // of two racing runs one may lose with one line, leaving the other's header.
-        const bool lostRace = launch == Launch::Racing && testsupport::onWindows() && outcome.status == 1;
-        QCOMPARE(outcome.standardError,
-                 lostRace ? "passbake: failed to write '" + outPath.toUtf8() + "'\n" : expectedError);
-        QCOMPARE(outcome.status, lostRace ? 1 : status);
-        QCOMPARE(outcome.standardOutput, testsupport::retiredNotices(notices));
-    }
-
-    const Kind kindAfter = kindAt(outPath);
-    QVERIFY(kindAfter == kindBefore || (kindBefore == Kind::Absent && kindAfter == Kind::File && status == 0));
-
-    QStringList entriesExpected = entriesBefore;
-    if (header == Header::Golden && !entriesExpected.contains(QFileInfo(checked).fileName())) {
-        entriesExpected.append(QFileInfo(checked).fileName());
-        entriesExpected.sort();
-    }
-    QCOMPARE(sortedEntries(checkedDir), entriesExpected);
-
-    switch (header) {
-    case Header::Previous:
-        QCOMPARE(readFile(checked), kPreviousHeader);
-        break;
-    case Header::Golden:
-        QCOMPARE(launch == Launch::FifoReader ? received : readFile(checked), expectedGolden(goldenChanges));
-        break;
-    case Header::Absent:
-        QCOMPARE(kindAt(checked), Kind::Absent);
-        break;
-    }
+    const QDir workDir(QStringLiteral("@WORK@"));
+    testsupport::RunCase run;
+    run.edits = edits;
+    run.arguments = {QStringLiteral("--shaders-dir"), workDir.filePath(shadersArg), QStringLiteral("--out"),
+                     workDir.filePath(outArg)};
+    run.launch = launch;
+    run.status = status;
+    run.standardError = standardError;
+    run.notices = notices;
+    if (header == Header::Golden && launch == Launch::FifoReader)
+        run.fifoBytes = expectedGolden(goldenChanges);
+    else if (header == Header::Golden)
+        run.changes.insert(checkedPath, expectedGolden(goldenChanges));
+    else
+        run.changes.insert(checkedPath, header == Header::Previous ? kPreviousHeader : testsupport::kAbsentMark);
+    testsupport::checkRun(run);
 }
 
 // Rows that need more than a shader tree and an output path: other outputs,
@@ -931,9 +620,8 @@ void BadInputTest::outputs_data()
                     "the input '@WORK@/shaders/vulkan/components/gc-player-signal.frag'")
         << 9 << none;
     Changes picturesInShaders{{kOut, "@GOLDEN@"}};
-    for (const char *name : {"gc-player-signal", "crt-pvm", "crt-bvm", "crt-arcade", "crt-pc", "crt-bw", "crt-consumer",
-                             "gba-lcd", "gameboy-lcd", "dmg-lcd", "no-pixels", "rewind", "stock"})
-        picturesInShaders.insert(QStringLiteral("shaders/%1.dot").arg(QLatin1String(name)), "@FILE@");
+    for (const QString &name : presetNames())
+        picturesInShaders.insert(QStringLiteral("shaders/%1.dot").arg(name), "@FILE@");
     QTest::newRow("--graph-dir is the shaders directory, whose other files stay")
         << Edits{} << base + QStringList{QStringLiteral("--graph-dir"), shaders} << QByteArray() << noFaults << 0
         << QByteArray() << 9 << picturesInShaders;
@@ -1006,6 +694,19 @@ void BadInputTest::outputs_data()
                       "a carriage return has no spelling there\n")
         << 9 << none;
 
+    // A replaced output gets its bytes through a new file renamed over it,
+    // which takes the permission bits of the file it replaces; a new output
+    // gets those of any new file.
+    QTest::newRow("a replaced header and depfile keep their permission bits")
+        << Edits{edit(Edit::SetPermissions, kOut, "640"), edit(Edit::Write, QStringLiteral("out/m.d"), "old\n"),
+                 edit(Edit::SetPermissions, QStringLiteral("out/m.d"), "755")}
+        << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d")} << QByteArray()
+        << noFaults << 0 << QByteArray() << 9 << Changes{{kOut, "@GOLDEN@"}, {QStringLiteral("out/m.d"), "@FILE@"}};
+    QTest::newRow("a new header and depfile get a new file's permission bits")
+        << Edits{edit(Edit::Remove, kOut)}
+        << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d")} << QByteArray()
+        << noFaults << 0 << QByteArray() << 9 << Changes{{kOut, "@GOLDEN@"}, {QStringLiteral("out/m.d"), "@FILE@"}};
+
     // Faults injected into the system calls.
     const QByteArray padding = QByteArray("// padding that takes the file past its first read block\n").repeated(2000);
     QTest::newRow("read error in a component source after its first block")
@@ -1041,9 +742,8 @@ void BadInputTest::outputs_data()
         << QStringList{QStringLiteral("PASSBAKE_FAIL_FSYNC=@WORK@/out/m.d")} << 1
         << QByteArray("passbake: failed to write '@WORK@/out/m.d'\n") << 9 << none;
     Edits oldPictures{edit(Edit::Write, QStringLiteral("g/notes.txt"), "not a picture\n")};
-    for (const char *name : {"gc-player-signal", "crt-pvm", "crt-bvm", "crt-arcade", "crt-pc", "crt-bw", "crt-consumer",
-                             "gba-lcd", "gameboy-lcd", "dmg-lcd", "no-pixels", "rewind", "stock"})
-        oldPictures.append(edit(Edit::Write, QStringLiteral("g/%1.dot").arg(QLatin1String(name)), "old picture\n"));
+    for (const QString &name : presetNames())
+        oldPictures.append(edit(Edit::Write, QStringLiteral("g/%1.dot").arg(name), "old picture\n"));
     const QStringList withPictures = base + QStringList{QStringLiteral("--graph-dir"), QStringLiteral("@WORK@/g"),
                                                         QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d")};
     // Bytes a text-mode copy would change: the restored header must hold them all.
@@ -1128,6 +828,7 @@ void BadInputTest::outputs_data()
 
 void BadInputTest::outputs()
 {
+    testsupport::RunCase run;
     QFETCH(Edits, edits);
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, rawArgument);
@@ -1136,45 +837,15 @@ void BadInputTest::outputs()
     QFETCH(QByteArray, standardError);
     QFETCH(int, notices);
     QFETCH(Changes, changes);
-
-    if (onWindows() && !posixOnlyReason(edits, Launch::Plain, rawArgument).isEmpty())
-        QSKIP(qPrintable(posixOnlyReason(edits, Launch::Plain, rawArgument)));
-    if (onWindows() && !posixOnlyOutputReason(arguments, faults, standardError).isEmpty())
-        QSKIP(qPrintable(posixOnlyOutputReason(arguments, faults, standardError)));
-    QTemporaryDir work;
-    QVERIFY(work.isValid());
-    const QString workPath = QFileInfo(work.path()).canonicalFilePath();
-    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), QDir(workPath).filePath(kShaders)));
-    QVERIFY(writeFile(QDir(workPath).filePath(kOut), kPreviousHeader));
-    for (const Edit &change : edits)
-        QVERIFY2(applyEdit(workPath, change), qPrintable(change.path));
-
-    for (QString &argument : arguments)
-        argument.replace(QStringLiteral("@WORK@"), workPath);
-    for (QString &fault : faults)
-        fault.replace(QStringLiteral("@WORK@"), workPath);
-    const Snapshot before = snapshotOf(workPath);
-    const Outcome outcome =
-        runTool(workPath, arguments, QByteArray(rawArgument).replace("@WORK@", QFile::encodeName(workPath)), faults);
-
-    QCOMPARE(outcome.standardError, QByteArray(standardError).replace("@WORK@", QFile::encodeName(workPath)));
-    QCOMPARE(outcome.status, status);
-    QCOMPARE(outcome.standardOutput, testsupport::retiredNotices(notices));
-
-    Snapshot expected = before;
-    const Snapshot after = snapshotOf(workPath);
-    for (auto change = changes.cbegin(); change != changes.cend(); ++change) {
-        if (change.value() == "@GOLDEN@") {
-            expected.insert(change.key(), "file:" + expectedGolden({}));
-        } else {
-            QVERIFY2(after.value(change.key()).startsWith("file:") && after.value(change.key()).size() > 5,
-                     qPrintable(change.key()));
-            expected.insert(change.key(), after.value(change.key()));
-        }
-    }
-    QCOMPARE(after.keys(), expected.keys());
-    for (auto entry = expected.cbegin(); entry != expected.cend(); ++entry)
-        QVERIFY2(after.value(entry.key()) == entry.value(), qPrintable(entry.key()));
+    run.edits = edits;
+    run.arguments = arguments;
+    run.rawArgument = rawArgument;
+    run.faults = faults;
+    run.status = status;
+    run.standardError = standardError;
+    run.notices = notices;
+    run.changes = changes;
+    testsupport::checkRun(run);
 }
 
 // Paths that differ only in the case of their letters: one file where the file
@@ -1209,31 +880,23 @@ void BadInputTest::lettersOfAnotherCase()
     QFETCH(QByteArray, sameFileError);
     QFETCH(QStringList, newFiles);
 
-    QTemporaryDir work;
-    QVERIFY(work.isValid());
-    const QString workPath = QFileInfo(work.path()).canonicalFilePath();
-    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), QDir(workPath).filePath(kShaders)));
-    QVERIFY(writeFile(QDir(workPath).filePath(kOut), kPreviousHeader));
-    const bool caseIgnored = QFileInfo::exists(QDir(workPath).filePath(QStringLiteral("SHADERS/REWIND.GLSLP")));
-    for (QString &argument : arguments)
-        argument.replace(QStringLiteral("@WORK@"), workPath);
-    const Snapshot before = snapshotOf(workPath);
-    const Outcome outcome = runTool(workPath, arguments, QByteArray(), QStringList());
-
-    const Snapshot after = snapshotOf(workPath);
+    QTemporaryDir probe;
+    QVERIFY(probe.isValid());
+    QVERIFY(writeFile(probe.filePath(QStringLiteral("probe")), QByteArray()));
+    const bool caseIgnored = QFileInfo::exists(probe.filePath(QStringLiteral("PROBE")));
+    testsupport::RunCase run;
+    run.arguments = arguments;
+    run.notices = 9;
     if (caseIgnored) {
-        QCOMPARE(outcome.standardError, QByteArray(sameFileError).replace("@WORK@", QFile::encodeName(workPath)));
-        QCOMPARE(outcome.status, 1);
-        QCOMPARE(after, before);
-        return;
+        run.status = 1;
+        run.standardError = sameFileError;
+    } else {
+        const QString out = QString(arguments.at(3)).remove(QStringLiteral("@WORK@/"));
+        for (const QString &file : newFiles)
+            run.changes.insert(file, testsupport::kAnyFileMark);
+        run.changes.insert(out, expectedGolden({}));
     }
-    QCOMPARE(outcome.standardError, QByteArray());
-    QCOMPARE(outcome.status, 0);
-    QCOMPARE(outcome.standardOutput, testsupport::retiredNotices(9));
-    QStringList expectedKeys = before.keys() + newFiles;
-    expectedKeys.sort();
-    QCOMPARE(after.keys(), expectedKeys);
-    QCOMPARE(after.value(QDir(workPath).relativeFilePath(arguments.at(3))), "file:" + expectedGolden({}));
+    testsupport::checkRun(run);
 }
 
 // An output path that names one of the run's open streams is that stream,
@@ -1294,7 +957,7 @@ void BadInputTest::openStreams()
     process.start(QStringLiteral("/bin/bash"),
                   {QStringLiteral("-c"), QStringLiteral("set -o pipefail; ") + script, QStringLiteral("bash"),
                    QStringLiteral(PASSBAKE_BINARY), QStringLiteral("--shaders-dir"), kShaders});
-    const Outcome outcome = outcomeOf(process);
+    const Outcome outcome = testsupport::outcomeOf(process);
 
     QCOMPARE(outcome.standardError, standardError);
     QCOMPARE(outcome.status, status);
@@ -1304,6 +967,42 @@ void BadInputTest::openStreams()
                                     .replace("@GOLDEN@", expectedGolden({}))
                                     .replace("@DEPFILE@", readFile(QDir(work.path()).filePath(QStringLiteral("ref.d"))));
     QCOMPARE(readFile(QDir(work.path()).filePath(QStringLiteral("log.txt"))), expected);
+}
+
+// A replaced header keeps its read, write and execute bits; the bits that
+// would lend the old file's rights to a file that belongs to whoever runs
+// passbake do not carry over.
+void BadInputTest::replacedModeBits_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+
+    QTest::newRow("set-user-ID") << 04755 << 0755;
+    QTest::newRow("set-group-ID") << 02750 << 0750;
+    QTest::newRow("sticky") << 01644 << 0644;
+}
+
+void BadInputTest::replacedModeBits()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+
+    if (onWindows())
+        QSKIP("a file on Windows has no mode bits");
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString out = QDir(work.path()).filePath(QStringLiteral("m.h"));
+    QVERIFY(writeFile(out, "an earlier header\n"));
+    QVERIFY(badinput::setModeBits(out, before));
+    QCOMPARE(badinput::modeBits(out), before);
+
+    const testsupport::RunResult result = testsupport::runPassbake(
+        {QStringLiteral("--shaders-dir"), testsupport::sampleShadersDir(), QStringLiteral("--out"), out});
+
+    QCOMPARE(result.standardError, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(readFile(out), expectedGolden({}));
+    QCOMPARE(badinput::modeBits(out), after);
 }
 
 QTEST_GUILESS_MAIN(BadInputTest)

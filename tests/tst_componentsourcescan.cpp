@@ -12,28 +12,29 @@
 
 using namespace passbake;
 
-// Each row writes its exact bytes to the same component source in a scratch
-// directory and scans it as the run does.
+// Each row puts its exact bytes in the same component source of a tree held
+// in memory and scans it as the run does; only the rows of sources that
+// cannot be read use the disk.
 class TestComponentSourceScan : public QObject {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
+    MemorySourceFiles m_files;
 
-    QString writeSource(const QByteArray &content)
+    QString addSource(const QByteArray &content)
     {
-        const QString path = m_dir.filePath(QStringLiteral("component.slang"));
-        if (!testsupport::writeFile(path, content))
-            qFatal("cannot write fixture %s", qPrintable(path));
+        const QString path = QStringLiteral("shaders/vulkan/components/component.slang");
+        m_files.addFile(path, content);
         return path;
     }
 
     // The code the scan reads member reads in, line by line.
-    static QStringList strippedLines(const QString &path)
+    QStringList strippedLines(const QString &path)
     {
         QStringList lines;
         CommentStripper stripper;
-        forEachSourceLine(testsupport::disk(), path, [&](QStringView line, const InvalidBytes &) {
+        forEachSourceLine(m_files, path, [&](QStringView line, const InvalidBytes &) {
             const QStringView code = stripper.code(line);
             if (!code.isEmpty())
                 lines.append(code.toString());
@@ -185,7 +186,7 @@ void TestComponentSourceScan::commentStripping()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, expected);
-    QCOMPARE(strippedLines(writeSource(content)), expected);
+    QCOMPARE(strippedLines(addSource(content)), expected);
 }
 
 void TestComponentSourceScan::directives_data()
@@ -242,7 +243,7 @@ void TestComponentSourceScan::directives()
     QFETCH(QStringList, params);
     QFETCH(QString, malformed);
     ComponentSourceFacts facts;
-    QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
+    QVERIFY(scanComponentSource(m_files, addSource(content), facts));
     QCOMPARE(facts.aliasInputs, inputs);
     QCOMPARE(facts.parameterIds, params);
     const MalformedDirective &found = facts.malformedDirective;
@@ -273,7 +274,7 @@ void TestComponentSourceScan::firstNul()
     QFETCH(int, line);
     QFETCH(int, column);
     ComponentSourceFacts facts;
-    QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
+    QVERIFY(scanComponentSource(m_files, addSource(content), facts));
     QCOMPARE(facts.firstNul.line, line);
     QCOMPARE(facts.firstNul.column, column);
 }
@@ -334,7 +335,7 @@ void TestComponentSourceScan::slotIndices()
     QFETCH(QList<int>, expected);
     QFETCH(QString, unfit);
     ComponentSourceFacts facts;
-    QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
+    QVERIFY(scanComponentSource(m_files, addSource(content), facts));
     QCOMPARE(sorted(facts.slotIndices), expected);
     QCOMPARE(facts.unfitSlotLiteral.isEmpty()
                  ? QString()
@@ -379,7 +380,7 @@ void TestComponentSourceScan::slotReadPlaces()
     QFETCH(QByteArray, content);
     QFETCH(QStringList, expected);
     ComponentSourceFacts facts;
-    QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
+    QVERIFY(scanComponentSource(m_files, addSource(content), facts));
     QCOMPARE(places(facts.firstSlotReads), expected);
 }
 
@@ -416,7 +417,7 @@ void TestComponentSourceScan::memberReads()
     QFETCH(bool, usesFrameCount);
     QFETCH(bool, readsHdr);
     ComponentSourceFacts facts;
-    QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
+    QVERIFY(scanComponentSource(m_files, addSource(content), facts));
     QCOMPARE(facts.usesFrameCount, usesFrameCount);
     QCOMPARE(facts.readsHdrOutputActive, readsHdr);
 }
@@ -481,7 +482,7 @@ void TestComponentSourceScan::allFacts()
     QFETCH(bool, usesFrameCount);
     QFETCH(bool, readsHdr);
     ComponentSourceFacts facts;
-    QVERIFY(scanComponentSource(testsupport::disk(), writeSource(content), facts));
+    QVERIFY(scanComponentSource(m_files, addSource(content), facts));
     QCOMPARE(facts.aliasInputs, inputs);
     QCOMPARE(facts.parameterIds, params);
     QCOMPARE(sorted(facts.slotIndices), slotIndices);

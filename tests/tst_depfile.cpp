@@ -3,6 +3,7 @@
 #include "Depfile.h"
 #include "Driver.h"
 #include "FileTimes.h"
+#include "SnapshotRun.h"
 #include "TestSupport.h"
 
 #include <QDateTime>
@@ -16,6 +17,10 @@
 #include <QtTest>
 
 
+using testsupport::Changes;
+using testsupport::Edit;
+using testsupport::Edits;
+using testsupport::edit;
 using testsupport::readFile;
 using testsupport::runPassbake;
 
@@ -63,12 +68,14 @@ private slots:
     void inputsFollowWhatTheRunReads();
 
     void runWritesDepfileAfterHeader();
+    void failedRunWritesNeitherFile_data();
     void failedRunWritesNeitherFile();
-    void unwritableDepfileFailsTheRun();
     void depfileTargetNamesTheGivenPath();
 
     void readBackByMakeAndNinja_data();
     void readBackByMakeAndNinja();
+    void refusedPath_data();
+    void refusedPath();
 };
 
 void DepfileTest::escape_data()
@@ -239,44 +246,46 @@ void DepfileTest::runWritesDepfileAfterHeader()
              QStringList({QStringLiteral("Manifest.h"), QStringLiteral("Manifest.h.d")}));
 }
 
-void DepfileTest::failedRunWritesNeitherFile()
+// A failed run writes neither file: what stood at the output paths before
+// stays, byte for byte, and nothing appears where nothing stood.
+void DepfileTest::failedRunWritesNeitherFile_data()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString tree = dir.filePath(QStringLiteral("shaders"));
-    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), tree));
-    QVERIFY(QFile::remove(componentPath(tree, QStringLiteral("rewind.slang"))));
-    const QString outPath = dir.filePath(QStringLiteral("Manifest.h"));
-    const QString depPath = dir.filePath(QStringLiteral("Manifest.h.d"));
-    QVERIFY(testsupport::writeFile(outPath, "// previous header\n"));
-    QVERIFY(testsupport::writeFile(depPath, "Manifest.h: old.slang\n"));
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<QString>("depfile"); // @WORK@ stands for the work directory
+    QTest::addColumn<QByteArray>("standardError");
+    QTest::addColumn<Changes>("changes");
 
-    const testsupport::RunResult result = runPassbake({QStringLiteral("--shaders-dir"), tree,
-                                                       QStringLiteral("--out"), outPath,
-                                                       QStringLiteral("--depfile"), depPath});
-    QVERIFY(result.finished);
-    QCOMPARE(result.exitCode, 1);
-    QVERIFY(result.standardError.startsWith("passbake: preset 'rewind' pass 0 ('rewind')"));
-    QCOMPARE(readFile(outPath), QByteArray("// previous header\n"));
-    QCOMPARE(readFile(depPath), QByteArray("Manifest.h: old.slang\n"));
+    QTest::newRow("a preset fails")
+        << Edits{edit(Edit::Remove, QStringLiteral("shaders/vulkan/components/rewind.slang")),
+                 edit(Edit::Write, QStringLiteral("Manifest.h"), "// previous header\n"),
+                 edit(Edit::Write, QStringLiteral("Manifest.h.d"), "Manifest.h: old.slang\n")}
+        << QStringLiteral("@WORK@/Manifest.h.d")
+        << QByteArray("passbake: preset 'rewind' pass 0 ('rewind') has no shaders/vulkan/components source\n")
+        << Changes{{QStringLiteral("Manifest.h"), "// previous header\n"},
+                   {QStringLiteral("Manifest.h.d"), "Manifest.h: old.slang\n"}};
+    // Every output is prepared before any is written.
+    QTest::newRow("the depfile cannot be written")
+        << Edits{} << QStringLiteral("@WORK@/missing/Manifest.h.d")
+        << QByteArray("passbake: failed to write '@WORK@/missing/Manifest.h.d'\n")
+        << Changes{{QStringLiteral("Manifest.h"), testsupport::kAbsentMark},
+                   {QStringLiteral("missing/Manifest.h.d"), testsupport::kAbsentMark}};
 }
 
-void DepfileTest::unwritableDepfileFailsTheRun()
+void DepfileTest::failedRunWritesNeitherFile()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString outPath = dir.filePath(QStringLiteral("Manifest.h"));
-    const QString depPath = dir.filePath(QStringLiteral("missing/Manifest.h.d"));
-
-    const testsupport::RunResult result = runPassbake({QStringLiteral("--shaders-dir"),
-                                                       testsupport::sampleShadersDir(), QStringLiteral("--out"),
-                                                       outPath, QStringLiteral("--depfile"), depPath});
-    QVERIFY(result.finished);
-    QCOMPARE(result.exitCode, 1);
-    QCOMPARE(result.standardError, "passbake: failed to write '" + depPath.toLocal8Bit() + "'\n");
-    // Every output is prepared before any is written.
-    QVERIFY(!QFile::exists(outPath));
-    QVERIFY(!QFile::exists(depPath));
+    testsupport::RunCase run;
+    QFETCH(Edits, edits);
+    QFETCH(QString, depfile);
+    QFETCH(QByteArray, standardError);
+    QFETCH(Changes, changes);
+    run.edits = edits;
+    run.arguments = {QStringLiteral("--shaders-dir"), QStringLiteral("@WORK@/shaders"), QStringLiteral("--out"),
+                     QStringLiteral("@WORK@/Manifest.h"), QStringLiteral("--depfile"), depfile};
+    run.status = 1;
+    run.standardError = standardError;
+    run.notices = 9;
+    run.changes = changes;
+    testsupport::checkRun(run);
 }
 
 void DepfileTest::depfileTargetNamesTheGivenPath()
@@ -345,36 +354,21 @@ constexpr qint64 kLongAgo = 946684800; // 2000-01-01
 // A shader tree whose directory name holds the row's character: the depfile
 // written for it is read back by the real GNU Make and Ninja, and touching
 // any listed input, directories included, makes both rebuild, while touching
-// a file the run does not read makes neither. A path one of them would
-// misread is refused instead.
+// a file the run does not read makes neither.
 void DepfileTest::readBackByMakeAndNinja_data()
 {
     QTest::addColumn<QString>("directory");
-    QTest::addColumn<QString>("refusal"); // the message, @DIR@ for the tree; empty when the run writes the depfile
     QTest::addColumn<bool>("everyPath"); // every path of the tree touched in turn, or a few of each kind
 
     for (const char *name : {"sh ders", "sh$ders", "sh#ders", "sh\\ders", "sh\\ ders", "sh:ders", "sh%ders",
                              "sh\xc3\xbc\xe2\x82\xac"})
-        QTest::newRow(name) << QString::fromUtf8(name) << QString() << false;
-    QTest::newRow("every character at once") << QString::fromUtf8("s h$$#%:\\x\\ \xc3\xbc") << QString() << true;
-    const QString first = QStringLiteral("passbake: the depfile cannot name '@DIR@/vulkan/components/gc-player-signal.frag': ");
-    const QString last = QStringLiteral("passbake: the depfile cannot name '@DIR@': ");
-    const QString both = QStringLiteral(" has no spelling there that GNU Make and Ninja both read\n");
-    QTest::newRow("tab") << "sh\tders" << first + "a tab has no spelling there\n" << false;
-    QTest::newRow("carriage return") << "sh\rders" << first + "a carriage return has no spelling there\n" << false;
-    QTest::newRow("equals sign") << "sh=ders" << first + "'='" + both << false;
-    QTest::newRow("semicolon") << "sh;ders" << first + "';'" + both << false;
-    QTest::newRow("single quote") << "sh'ders" << first + "'''" + both << false;
-    QTest::newRow("backslash before hash") << "sh\\#ders" << first + "a backslash before '#'" + both << false;
-    QTest::newRow("backslash at the end") << "sh\\" << last + "a backslash at its end" + both << false;
-    QTest::newRow("space at the end") << "sh " << last + "a space at its end" + both << false;
-    QTest::newRow("colon at the end") << "sh:" << last + "':' at its end" + both << false;
+        QTest::newRow(name) << QString::fromUtf8(name) << false;
+    QTest::newRow("every character at once") << QString::fromUtf8("s h$$#%:\\x\\ \xc3\xbc") << true;
 }
 
 void DepfileTest::readBackByMakeAndNinja()
 {
     QFETCH(QString, directory);
-    QFETCH(QString, refusal);
     QFETCH(bool, everyPath);
     if (testsupport::onWindows())
         QSKIP("the build host's GNU Make and Ninja cannot be started from a Windows program");
@@ -395,14 +389,6 @@ void DepfileTest::readBackByMakeAndNinja()
          QStringLiteral("--depfile"), work.filePath(QStringLiteral("M.d")), QStringLiteral("--depfile-target"),
          QStringLiteral("stamp")});
     QVERIFY(result.finished);
-    if (!refusal.isEmpty()) {
-        const QString escaped = passbake::withControlCharactersEscaped(tree);
-        QCOMPARE(QString::fromLocal8Bit(result.standardError), QString(refusal).replace(QStringLiteral("@DIR@"), escaped));
-        QCOMPARE(result.exitCode, 1);
-        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("M.d"))));
-        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("M.h"))));
-        return;
-    }
     QCOMPARE(result.standardError, QByteArray());
     QCOMPARE(result.exitCode, 0);
 
@@ -437,6 +423,48 @@ void DepfileTest::readBackByMakeAndNinja()
         QVERIFY2(touched.makeOutOfDate == listed, qPrintable(QStringLiteral("make, ") + path));
         QVERIFY2(touched.ninjaOutOfDate == listed, qPrintable(QStringLiteral("ninja, ") + path));
     }
+}
+
+// A shader tree whose directory name holds a character that GNU Make or Ninja
+// would misread, or that has no spelling at all there: the run is refused with
+// the path named, control characters escaped, and writes neither file.
+void DepfileTest::refusedPath_data()
+{
+    QTest::addColumn<QByteArray>("directory");
+    QTest::addColumn<QByteArray>("standardError"); // @WORK@ stands for the work directory
+
+    const QByteArray first = "passbake: the depfile cannot name '@WORK@/";
+    const QByteArray source = "/vulkan/components/gc-player-signal.frag': ";
+    const QByteArray both = " has no spelling there that GNU Make and Ninja both read\n";
+    QTest::newRow("tab") << QByteArray("sh\tders") << first + "sh\\tders" + source + "a tab has no spelling there\n";
+    QTest::newRow("carriage return")
+        << QByteArray("sh\rders") << first + "sh\\rders" + source + "a carriage return has no spelling there\n";
+    QTest::newRow("equals sign") << QByteArray("sh=ders") << first + "sh=ders" + source + "'='" + both;
+    QTest::newRow("semicolon") << QByteArray("sh;ders") << first + "sh;ders" + source + "';'" + both;
+    QTest::newRow("single quote") << QByteArray("sh'ders") << first + "sh'ders" + source + "'''" + both;
+    QTest::newRow("backslash before hash")
+        << QByteArray("sh\\#ders") << first + "sh\\#ders" + source + "a backslash before '#'" + both;
+    QTest::newRow("backslash at the end") << QByteArray("sh\\") << first + "sh\\': a backslash at its end" + both;
+    QTest::newRow("space at the end") << QByteArray("sh ") << first + "sh ': a space at its end" + both;
+    QTest::newRow("colon at the end") << QByteArray("sh:") << first + "sh:': ':' at its end" + both;
+}
+
+void DepfileTest::refusedPath()
+{
+    QFETCH(QByteArray, directory);
+    QFETCH(QByteArray, standardError);
+    if (testsupport::onWindows())
+        QSKIP("the directory names are made for a POSIX file system");
+    testsupport::RunCase run;
+    run.edits = {edit(Edit::Move, testsupport::kShaders, directory)};
+    run.arguments = {QStringLiteral("--shaders-dir"), QStringLiteral("@WORK@/") + QString::fromUtf8(directory),
+                     QStringLiteral("--out"), QStringLiteral("@WORK@/M.h"), QStringLiteral("--depfile"),
+                     QStringLiteral("@WORK@/M.d"), QStringLiteral("--depfile-target"), QStringLiteral("stamp")};
+    run.status = 1;
+    run.standardError = standardError;
+    run.notices = 9;
+    run.changes = {{QStringLiteral("M.h"), testsupport::kAbsentMark}, {QStringLiteral("M.d"), testsupport::kAbsentMark}};
+    testsupport::checkRun(run);
 }
 
 QTEST_GUILESS_MAIN(DepfileTest)

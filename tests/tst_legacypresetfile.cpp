@@ -10,26 +10,23 @@ using namespace passbake;
 
 using ValueMap = QMap<QString, float>;
 
-// Each row writes its exact bytes to the same .glslp file in a scratch
-// directory and reads it as the run does.
+// Each row puts its exact bytes in the same .glslp file of a tree held in
+// memory and reads it as the run does; only the rows of files that cannot be
+// read use the disk.
 class TestLegacyPresetFile : public QObject {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
+    MemorySourceFiles m_files;
 
-    QString writePreset(const QByteArray &content)
+    // The facts of a .glslp file that holds content, and whether it was read to its end.
+    LegacyPresetFacts read(const QByteArray &content, bool &readToTheEnd)
     {
-        const QString path = m_dir.filePath(QStringLiteral("preset.glslp"));
-        if (!testsupport::writeFile(path, content))
-            qFatal("cannot write fixture %s", qPrintable(path));
-        return path;
-    }
-
-    static LegacyPresetFacts read(const QString &path, bool &readToTheEnd)
-    {
+        const QString path = QStringLiteral("shaders/preset.glslp");
+        m_files.addFile(path, content);
         LegacyPresetFacts facts;
-        readToTheEnd = readLegacyPresetFile(testsupport::disk(), path, facts);
+        readToTheEnd = readLegacyPresetFile(m_files, path, facts);
         return facts;
     }
 
@@ -127,7 +124,7 @@ void TestLegacyPresetFile::parameterList()
     QFETCH(QByteArray, content);
     QFETCH(QStringList, expected);
     bool readToTheEnd = false;
-    QCOMPARE(read(writePreset(content), readToTheEnd).parameterList, expected);
+    QCOMPARE(read(content, readToTheEnd).parameterList, expected);
     QVERIFY(readToTheEnd);
 }
 
@@ -147,6 +144,8 @@ void TestLegacyPresetFile::valueOverrides_data()
     QTest::newRow("exponent, sign and bare fraction")
         << QByteArray("a = \"2.5e-1\"\nb = \"+.5\"\nc = \"1E2\"\n")
         << ValueMap{{QStringLiteral("a"), 0.25f}, {QStringLiteral("b"), 0.5f}, {QStringLiteral("c"), 100.0f}};
+    QTest::newRow("bare fraction without a sign")
+        << QByteArray("a = \".5\"\n") << ValueMap{{QStringLiteral("a"), 0.5f}};
     QTest::newRow("negative bare fraction after blanks, among names and paths")
         << QByteArray("shader0 = \"glsl/stock.glsl\"\na = \" -.5\"\nfilter = \"false\"\nb = \"\t\t7.\"\n")
         << ValueMap{{QStringLiteral("a"), -0.5f}, {QStringLiteral("b"), 7.0f}};
@@ -190,7 +189,7 @@ void TestLegacyPresetFile::valueOverrides()
     QFETCH(QByteArray, content);
     QFETCH(ValueMap, expected);
     bool readToTheEnd = false;
-    const ValueMap actual = read(writePreset(content), readToTheEnd).valueOverrides;
+    const ValueMap actual = read(content, readToTheEnd).valueOverrides;
     QVERIFY(readToTheEnd);
     QCOMPARE(describe(actual), describe(expected));
     QCOMPARE(actual, expected);
@@ -242,7 +241,7 @@ void TestLegacyPresetFile::valueLines()
     QFETCH(QString, lowest);
     QFETCH(QString, highest);
     bool readToTheEnd = false;
-    const LegacyPresetFacts facts = read(writePreset(content), readToTheEnd);
+    const LegacyPresetFacts facts = read(content, readToTheEnd);
     QVERIFY(readToTheEnd);
     const KeyValueLines lines = facts.valueLines.value(key);
     QCOMPARE(placeAndText(lines.firstUnreadable), firstUnreadable);
@@ -269,7 +268,7 @@ void TestLegacyPresetFile::firstNul()
     QFETCH(int, line);
     QFETCH(int, column);
     bool readToTheEnd = false;
-    const LegacyPresetFacts facts = read(writePreset(content), readToTheEnd);
+    const LegacyPresetFacts facts = read(content, readToTheEnd);
     QVERIFY(readToTheEnd);
     QCOMPARE(facts.firstNul.line, line);
     QCOMPARE(facts.firstNul.column, column);

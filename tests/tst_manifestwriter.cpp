@@ -3,6 +3,7 @@
 #include "FirstPartyPresets.h"
 #include "ManifestWriter.h"
 #include "RunOutputs.h"
+#include "SourceFiles.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -298,25 +299,24 @@ void ManifestWriterTest::stockPresetFromCatalogue()
     const FirstPartyPresetSource::PresetDecl &decl = FirstPartyPresetSource::kPresets[12];
     QCOMPARE(QByteArray(decl.name), QByteArray("stock"));
 
-    QTemporaryDir shaders;
-    QVERIFY(shaders.isValid());
-    QVERIFY(testsupport::writeFile(shaders.filePath(QStringLiteral("vulkan/components/stock.slang")),
-                                   "#version 450\n"
-                                   "\n"
-                                   "layout(location = 0) in vec2 vTexCoord;\n"
-                                   "layout(location = 0) out vec4 FragColor;\n"
-                                   "layout(set = 0, binding = 1) uniform sampler2D Source;\n"
-                                   "\n"
-                                   "void main()\n"
-                                   "{\n"
-                                   "    FragColor = texture(Source, vTexCoord);\n"
-                                   "}\n"));
+    passbake::MemorySourceFiles shaders;
+    shaders.addFile(QStringLiteral("shaders/vulkan/components/stock.slang"),
+                    "#version 450\n"
+                    "\n"
+                    "layout(location = 0) in vec2 vTexCoord;\n"
+                    "layout(location = 0) out vec4 FragColor;\n"
+                    "layout(set = 0, binding = 1) uniform sampler2D Source;\n"
+                    "\n"
+                    "void main()\n"
+                    "{\n"
+                    "    FragColor = texture(Source, vTexCoord);\n"
+                    "}\n");
 
     EmittedPreset emitted;
     passbake::Diagnostic error;
     QStringList notices;
-    passbake::SourceCache sources(testsupport::disk());
-    QVERIFY(passbake::gatherPreset(shaders.path(), decl, sources, emitted, notices, &error));
+    passbake::SourceCache sources(shaders);
+    QVERIFY(passbake::gatherPreset(QStringLiteral("shaders"), decl, sources, emitted, notices, &error));
     QVERIFY(error.isEmpty());
     QCOMPARE(notices, QStringList()); // "glsl" preset: no legacy file, so no retired notice
 

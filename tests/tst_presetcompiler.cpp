@@ -1,9 +1,8 @@
 #include "FirstPartyPresets.h"
 #include "PresetCompiler.h"
-#include "TestSupport.h"
+#include "SourceFiles.h"
 #include "VulkanRenderGraph.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstddef>
@@ -27,6 +26,9 @@ constexpr int countOf(const T (&)[N])
 {
     return static_cast<int>(N);
 }
+
+// The fixture tree's shaders directory, held in memory.
+const QString kShadersDir = QStringLiteral("shaders");
 
 // Component sources of the fixture tree, relative to the shaders directory.
 struct SourceFile {
@@ -325,6 +327,12 @@ const PassDecl kFifteen[] = {
     {"fifteen", "", true, 0, 1.0f, 1.0f, 0, 0, 0, kFifteenRows, 15, false, false, "", 1.0f, false, false, ""},
 };
 
+// One pass with metadata for wiggle and smear, whose source each row of
+// compilerForm gives.
+const PassDecl kProbe[] = {
+    {"probe", "", true, 0, 1.0f, 1.0f, 0, 0, 0, kWiggleSmearRows, 2, false, false, "", 1.0f, false, false, ""},
+};
+
 // Presets: name, feedbackPassIndex, passes, passCount, extension, vulkanOnly, valueOverrides, valueOverrideCount.
 const PresetDecl kChain = {"chain", -1, kThreePlain, countOf(kThreePlain), "glslp", false, nullptr, 0};
 const PresetDecl kDeclaredFeedback = {"declared-feedback", 1, kThreePlain, countOf(kThreePlain), "glslp", false, nullptr, 0};
@@ -375,6 +383,7 @@ const PresetDecl kFragmentReservedPreset = {"fragment-reserved", -1, kFragmentRe
 const PresetDecl kForeignOwnerPreset = {"foreign-owner", -1, kForeignOwner, countOf(kForeignOwner), "glslp", false, nullptr, 0};
 const PresetDecl kSharedMetadataPreset = {"shared-metadata", -1, kSharedMetadata, countOf(kSharedMetadata), "glslp", false, nullptr, 0};
 const PresetDecl kFifteenPreset = {"fifteen", -1, kFifteen, countOf(kFifteen), "glslp", false, nullptr, 0};
+const PresetDecl kProbePreset = {"probe", -1, kProbe, countOf(kProbe), "glslp", false, nullptr, 0};
 
 // A graph left over from an earlier preset; compilePreset has to discard all of it.
 VulkanRenderGraph staleGraph()
@@ -414,19 +423,19 @@ QStringList paramIdsAtOffsets(const VulkanRenderGraph::Pass &pass, bool &offsets
 
 struct CompileResult {
     bool ok = false;
-    QByteArray err; // the returned message as the tool prints it, line end included
-    QStringList compilerForm; // the message as --diagnostics gcc prints it
+    QByteArray err;       // the returned message as the tool prints it, line end included
+    QStringList gccLines; // the same message in the form compilers print
 };
 
-CompileResult compile(const QString &shadersDir, const PresetDecl &preset, VulkanRenderGraph &graph)
+CompileResult compile(passbake::SourceFiles &files, const PresetDecl &preset, VulkanRenderGraph &graph)
 {
     CompileResult result;
-    passbake::SourceCache sources(testsupport::disk());
+    passbake::SourceCache sources(files);
     passbake::Diagnostic error;
-    result.ok = passbake::compilePreset(shadersDir, preset, sources, graph, &error);
+    result.ok = passbake::compilePreset(kShadersDir, preset, sources, graph, &error);
     if (!error.isEmpty()) {
         result.err = passbake::plainForm(error).toLocal8Bit() + '\n';
-        result.compilerForm = passbake::compilerForm(error);
+        result.gccLines = passbake::compilerForm(error);
     }
     return result;
 }
@@ -448,28 +457,27 @@ private slots:
     void presetQrcPath();
     void failures_data();
     void failures();
+    void compilerForm_data();
+    void compilerForm();
     void parameterSlots_data();
     void parameterSlots();
 
 private:
-    QString expand(const QByteArray &text) const;
+    static QString expand(const QByteArray &text);
 
-    QTemporaryDir m_shaders;
+    passbake::MemorySourceFiles m_files;
 };
 
 void TestPresetCompiler::initTestCase()
 {
-    QVERIFY(m_shaders.isValid());
-    for (const SourceFile &source : kSources) {
-        const QString path = m_shaders.filePath(QString::fromLatin1(source.path));
-        QVERIFY2(testsupport::writeFile(path, source.content), qPrintable(path));
-    }
+    for (const SourceFile &source : kSources)
+        m_files.addFile(kShadersDir + QLatin1Char('/') + QLatin1String(source.path), source.content);
 }
 
 // Expected messages name source paths as "%DIR%/..." relative to the fixture tree.
-QString TestPresetCompiler::expand(const QByteArray &text) const
+QString TestPresetCompiler::expand(const QByteArray &text)
 {
-    return QString::fromLocal8Bit(text).replace(QLatin1String("%DIR%"), m_shaders.path());
+    return QString::fromLocal8Bit(text).replace(QLatin1String("%DIR%"), kShadersDir);
 }
 
 void TestPresetCompiler::graphShape_data()
@@ -549,7 +557,7 @@ void TestPresetCompiler::graphShape()
     QFETCH(bool, valid);
 
     VulkanRenderGraph graph = staleGraph();
-    const CompileResult result = compile(m_shaders.path(), *preset, graph);
+    const CompileResult result = compile(m_files, *preset, graph);
 
     if (valid) {
         QCOMPARE(result.err, QByteArray());
@@ -626,11 +634,11 @@ void TestPresetCompiler::invalidGraphNote()
     QFETCH(QString, note);
 
     VulkanRenderGraph graph;
-    const CompileResult result = compile(m_shaders.path(), *preset, graph);
+    const CompileResult result = compile(m_files, *preset, graph);
     QVERIFY(!result.ok);
     const QString error = QStringLiteral("passbake: error: preset '%1' produced an invalid VulkanRenderGraph")
                               .arg(QString::fromLatin1(preset->name));
-    QCOMPARE(result.compilerForm, (QStringList{error, QStringLiteral("passbake: note: ") + note}));
+    QCOMPARE(result.gccLines, (QStringList{error, QStringLiteral("passbake: note: ") + note}));
 }
 
 void TestPresetCompiler::passFields_data()
@@ -655,7 +663,7 @@ void TestPresetCompiler::passFields()
     QFETCH(int, scaleSource);
 
     VulkanRenderGraph graph;
-    const CompileResult result = compile(m_shaders.path(), kFieldsPreset, graph);
+    const CompileResult result = compile(m_files, kFieldsPreset, graph);
     QCOMPARE(result.err, QByteArray());
     QVERIFY(result.ok);
     QCOMPARE(graph.passes.size(), qsizetype(kFieldsPreset.passCount + 1));
@@ -701,7 +709,7 @@ void TestPresetCompiler::presetQrcPath()
     QFETCH(QString, qrcPath);
 
     VulkanRenderGraph graph = staleGraph();
-    const CompileResult result = compile(m_shaders.path(), *preset, graph);
+    const CompileResult result = compile(m_files, *preset, graph);
     QVERIFY(result.ok);
     QCOMPARE(graph.presetQrcPath, qrcPath);
 }
@@ -768,8 +776,51 @@ void TestPresetCompiler::failures()
     QFETCH(QByteArray, message);
 
     VulkanRenderGraph graph;
-    const CompileResult result = compile(m_shaders.path(), *preset, graph);
+    const CompileResult result = compile(m_files, *preset, graph);
     QCOMPARE(QString::fromLocal8Bit(result.err), expand(message));
+    QVERIFY(!result.ok);
+}
+
+// Where the compilers' form places a failure, in bytes of the line as the
+// file holds it, and the id it offers for one without metadata.
+void TestPresetCompiler::compilerForm_data()
+{
+    QTest::addColumn<QByteArray>("source"); // of the probe pass's component
+    QTest::addColumn<QStringList>("lines");
+
+    const QString probe = kShadersDir + QStringLiteral("/vulkan/components/probe.slang");
+    const QString beyond = QStringLiteral(": error: preset 'probe' pass 0: code reads pc.params[7] but its own "
+                                          "//! param directives only declare 0 slot(s) (%1)")
+                               .arg(probe);
+    const QString nul = QStringLiteral(": error: preset 'probe' pass 0 ('probe') cannot read its source %1: line 1 "
+                                       "holds a NUL byte, so the file is no text")
+                            .arg(probe);
+    QTest::newRow("a read after a three-byte character")
+        << QByteArray("float \xe2\x82\xac = pc.params[7];\n") << QStringList{probe + ":1:13" + beyond};
+    QTest::newRow("a read after a four-byte character")
+        << QByteArray("float \xf0\x9f\x98\x80 = pc.params[7];\n") << QStringList{probe + ":1:14" + beyond};
+    QTest::newRow("a NUL after a three-byte character")
+        << QByteArray("// \xe2\x82\xac\0\n", 8) << QStringList{probe + ":1:7" + nul};
+    QTest::newRow("a NUL after a four-byte character")
+        << QByteArray("// \xf0\x9f\x98\x80\0\n", 9) << QStringList{probe + ":1:8" + nul};
+    const QString noMetadata = QStringLiteral(": error: probe pass 0 declares parameter '%1' without metadata");
+    QTest::newRow("an id two edits from one with metadata")
+        << QByteArray("//! param wigl\n")
+        << QStringList{probe + ":1:11" + noMetadata.arg(QLatin1String("wigl")),
+                       probe + QStringLiteral(":1:11: note: did you mean 'wiggle'?")};
+    QTest::newRow("an id three edits from every one with metadata")
+        << QByteArray("//! param wig\n") << QStringList{probe + ":1:11" + noMetadata.arg(QLatin1String("wig"))};
+}
+
+void TestPresetCompiler::compilerForm()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QStringList, lines);
+
+    m_files.addFile(kShadersDir + QStringLiteral("/vulkan/components/probe.slang"), source);
+    VulkanRenderGraph graph;
+    const CompileResult result = compile(m_files, kProbePreset, graph);
+    QCOMPARE(result.gccLines, lines);
     QVERIFY(!result.ok);
 }
 
@@ -805,7 +856,7 @@ void TestPresetCompiler::parameterSlots()
     QFETCH(QStringList, ids);
 
     VulkanRenderGraph graph;
-    const CompileResult result = compile(m_shaders.path(), *preset, graph);
+    const CompileResult result = compile(m_files, *preset, graph);
     QCOMPARE(result.err, QByteArray());
     QVERIFY(result.ok);
 

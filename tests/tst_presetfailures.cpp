@@ -1,20 +1,16 @@
 // End-to-end: one broken preset fails the whole run with its one message, and
-// the header already at the output path stays as it was. Each row copies the
-// sample tree and breaks one file.
-#include "TestSupport.h"
+// the header already at the output path stays as it was, as does everything
+// else in the work directory. Each row copies the sample tree and breaks one file.
+#include "SnapshotRun.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QStringList>
 #include <QtTest>
 
-using testsupport::readFile;
-using testsupport::runPassbake;
-using testsupport::writeFile;
+using testsupport::Edit;
+using testsupport::Edits;
+using testsupport::edit;
 
 namespace {
-
-enum class Change { Append, Replace, Remove };
 
 QByteArray paramDirectives(const QStringList &ids)
 {
@@ -24,22 +20,13 @@ QByteArray paramDirectives(const QStringList &ids)
     return lines;
 }
 
-bool applyChange(const QString &path, Change change, const QByteArray &text)
+// The text appended on a line of its own.
+Edit appended(const QString &file, const QByteArray &text)
 {
-    switch (change) {
-    case Change::Append:
-        return writeFile(path, readFile(path) + "\n" + text);
-    case Change::Replace:
-        return writeFile(path, text);
-    case Change::Remove:
-        return QFile::remove(path);
-    }
-    return false;
+    return edit(Edit::Append, file, "\n" + text);
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Change)
 
 class PresetFailuresTest : public QObject {
     Q_OBJECT
@@ -51,48 +38,47 @@ private slots:
 
 void PresetFailuresTest::failingPreset_data()
 {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<Change>("change");
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("standardError");
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<QByteArray>("standardError"); // @WORK@ stands for the work directory
     QTest::addColumn<int>("noticesBefore");
 
-    const QString components = QStringLiteral("vulkan/components/");
+    const QString components = QStringLiteral("shaders/vulkan/components/");
     QTest::newRow("component source missing")
-        << components + "gba-color.slang" << Change::Remove << QByteArray()
+        << Edits{edit(Edit::Remove, components + "gba-color.slang")}
         << QByteArray("passbake: preset 'gba-lcd' pass 0 ('gba-color') has no shaders/vulkan/components source\n")
         << 6;
     QTest::newRow("input names no earlier alias")
-        << components + "crt-linearize.slang" << Change::Append << QByteArray("//! input CRT_BLOOM\n")
+        << Edits{appended(components + "crt-linearize.slang", "//! input CRT_BLOOM\n")}
         << QByteArray("passbake: preset 'crt-pvm' pass 0 ('crt-linearize') declares //! input CRT_BLOOM but no "
-                      "earlier pass carries that alias (@DIR@/vulkan/components/crt-linearize.slang)\n")
+                      "earlier pass carries that alias (@WORK@/shaders/vulkan/components/crt-linearize.slang)\n")
         << 0;
     QTest::newRow("too many sampled inputs")
-        << components + "crt-screen.slang" << Change::Append
-        << QByteArray("//! input CRT_LINEARIZED\n//! input CRT_ABL\n//! input CRT_DRIVE\n//! input CRT_OPTICAL\n"
-                      "//! input CRT_ENVELOPE\n//! input CRT_BEAM\n//! input CRT_SCANLINE\n//! input CRT_HALATION\n"
-                      "//! input CRT_BLOOM\n")
+        << Edits{appended(components + "crt-screen.slang",
+                          "//! input CRT_LINEARIZED\n//! input CRT_ABL\n//! input CRT_DRIVE\n//! input CRT_OPTICAL\n"
+                          "//! input CRT_ENVELOPE\n//! input CRT_BEAM\n//! input CRT_SCANLINE\n//! input CRT_HALATION\n"
+                          "//! input CRT_BLOOM\n")}
         << QByteArray("passbake: preset 'crt-pvm' pass 16 ('crt-screen') exceeds MaxSampledInputsPerPass\n") << 0;
     QTest::newRow("parameter without metadata")
-        << components + "rewind.slang" << Change::Append << QByteArray("//! param no_such_parameter\n")
+        << Edits{appended(components + "rewind.slang", "//! param no_such_parameter\n")}
         << QByteArray("passbake: rewind pass 0 declares parameter 'no_such_parameter' without metadata\n") << 9;
     QTest::newRow("too many parameters")
-        << components + "crt-drive.slang" << Change::Append
-        << paramDirectives({"beam_min", "beam_max", "rgb_beam", "raster_lines", "raster_offset", "raster_interlace",
-                            "conv_rx", "conv_ry", "conv_bx", "conv_by", "barrel_distortion", "corner_radius",
-                            "overscan", "vignette_strength", "mask_pitch", "mask_strength"})
+        << Edits{appended(components + "crt-drive.slang",
+                          paramDirectives({"beam_min", "beam_max", "rgb_beam", "raster_lines", "raster_offset",
+                                           "raster_interlace", "conv_rx", "conv_ry", "conv_bx", "conv_by",
+                                           "barrel_distortion", "corner_radius", "overscan", "vignette_strength",
+                                           "mask_pitch", "mask_strength"}))}
         << QByteArray("passbake: preset 'crt-pvm' pass 4 ('crt-drive') exceeds MaxParamFloatsPerPass\n") << 0;
     QTest::newRow("code reads an undeclared slot")
-        << components + "stock.slang" << Change::Append << QByteArray("float unused = pc.params[14];\n")
+        << Edits{appended(components + "stock.slang", "float unused = pc.params[14];\n")}
         << QByteArray("passbake: preset 'no-pixels' pass 0: code reads pc.params[14] but its own //! param "
-                      "directives only declare 0 slot(s) (@DIR@/vulkan/components/stock.slang)\n")
+                      "directives only declare 0 slot(s) (@WORK@/shaders/vulkan/components/stock.slang)\n")
         << 9;
     QTest::newRow("invalid graph")
-        << components + "crt-phosphor-tile.slang" << Change::Append << QByteArray("//! input CRT_BEAM\n")
+        << Edits{appended(components + "crt-phosphor-tile.slang", "//! input CRT_BEAM\n")}
         << QByteArray("passbake: preset 'crt-pvm' produced an invalid VulkanRenderGraph\n") << 0;
     QTest::newRow("drift against the legacy parameter list")
-        << QStringLiteral("rewind.glslp") << Change::Replace
-        << QByteArray("parameters = \"wiggle;smear;noiseAmount;lineNoise;tapespeed\"\n")
+        << Edits{edit(Edit::Write, QStringLiteral("shaders/rewind.glslp"),
+                      "parameters = \"wiggle;smear;noiseAmount;lineNoise;tapespeed\"\n")}
         << QByteArray("passbake: preset 'rewind' ownParams union {lineNoise;noiseAmount;smear;tapeSpeed;wiggle} "
                       "does not match its .glslp parameters= list {lineNoise;noiseAmount;smear;tapespeed;wiggle}\n")
         << 9;
@@ -100,31 +86,18 @@ void PresetFailuresTest::failingPreset_data()
 
 void PresetFailuresTest::failingPreset()
 {
-    QFETCH(QString, file);
-    QFETCH(Change, change);
-    QFETCH(QByteArray, text);
+    testsupport::RunCase run;
+    QFETCH(Edits, edits);
     QFETCH(QByteArray, standardError);
     QFETCH(int, noticesBefore);
-
-    QTemporaryDir work;
-    QVERIFY(work.isValid());
-    const QString shadersDir = work.filePath(QStringLiteral("shaders"));
-    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), shadersDir));
-    QVERIFY(applyChange(QDir(shadersDir).filePath(file), change, text));
-
-    const QString outDir = work.filePath(QStringLiteral("out"));
-    const QString outPath = QDir(outDir).filePath(QStringLiteral("RenderGraphManifest.h"));
-    const QByteArray previousHeader = "// header of an earlier run\n";
-    QVERIFY(writeFile(outPath, previousHeader));
-
-    const testsupport::RunResult result =
-        runPassbake({QStringLiteral("--shaders-dir"), shadersDir, QStringLiteral("--out"), outPath});
-    QVERIFY(result.finished);
-    QCOMPARE(result.exitCode, 1);
-    QCOMPARE(result.standardError, QByteArray(standardError).replace("@DIR@", shadersDir.toLocal8Bit()));
-    QCOMPARE(result.standardOutput, testsupport::retiredNotices(noticesBefore));
-    QCOMPARE(readFile(outPath), previousHeader);
-    QCOMPARE(QDir(outDir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("RenderGraphManifest.h")});
+    run.edits = edits;
+    run.arguments = {QStringLiteral("--shaders-dir"), QStringLiteral("@WORK@/shaders"), QStringLiteral("--out"),
+                     QStringLiteral("@WORK@/") + testsupport::kPreviousHeaderPath};
+    run.status = 1;
+    run.standardError = standardError;
+    run.notices = noticesBefore;
+    run.changes.insert(testsupport::kPreviousHeaderPath, testsupport::kPreviousHeader);
+    testsupport::checkRun(run);
 }
 
 QTEST_GUILESS_MAIN(PresetFailuresTest)

@@ -1,8 +1,7 @@
 #include "FirstPartyPresets.h"
 #include "PresetParameters.h"
-#include "TestSupport.h"
+#include "SourceFiles.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstddef>
@@ -102,7 +101,7 @@ private slots:
 void TestPresetParameters::collect_data()
 {
     QTest::addColumn<PresetPtr>("preset");
-    QTest::addColumn<QByteArray>("legacyFile"); // null: no file on disk
+    QTest::addColumn<QByteArray>("legacyFile"); // null: no file
     QTest::addColumn<bool>("result");
     QTest::addColumn<QList<PresetParamMeta>>("expected");
     QTest::addColumn<QByteArray>("out");
@@ -118,6 +117,9 @@ void TestPresetParameters::collect_data()
 
     QTest::newRow("file values, overrides ignored, other order") << &kTuned << glslpWithValues << true
                                                                  << entries(0.8f, 3.5f, 1.0f) << none << none;
+    QTest::newRow("file value without a leading digit")
+        << &kTuned << QByteArray("parameters = \"gamma;beta;Alpha\"\nAlpha = \".5\"\n") << true
+        << entries(0.5f, 0.5f, 1.0f) << none << none;
     QTest::newRow("retired with overrides")
         << &kTuned << noFile << true << entries(0.25f, 2.0f, 2.5f)
         << QByteArray("passbake: preset 'tuned' has no .glslp source on disk (retired) -- skipping drift check, "
@@ -159,22 +161,20 @@ void TestPresetParameters::collect()
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
 
-    QTemporaryDir shaders;
-    QVERIFY(shaders.isValid());
-    if (!legacyFile.isNull()) {
-        const QString path = shaders.filePath(QString::fromLatin1(preset->name) + QLatin1String(".glslp"));
-        QVERIFY(testsupport::writeFile(path, legacyFile));
-    }
+    const QString shaders = QStringLiteral("shaders");
+    passbake::MemorySourceFiles files;
+    if (!legacyFile.isNull())
+        files.addFile(shaders + QLatin1Char('/') + QLatin1String(preset->name) + QLatin1String(".glslp"), legacyFile);
 
     // Entries of a previous preset must not survive.
     PresetParamMeta stale;
     stale.id = QStringLiteral("stale_id");
     QList<PresetParamMeta> params{stale, stale};
 
-    passbake::SourceCache sources(testsupport::disk());
+    passbake::SourceCache sources(files);
     QStringList notices;
     passbake::Diagnostic error;
-    const bool ok = passbake::collectPresetParameters(shaders.path(), *preset, sources, params, notices, &error);
+    const bool ok = passbake::collectPresetParameters(shaders, *preset, sources, params, notices, &error);
     QCOMPARE(notices.isEmpty() ? QByteArray() : notices.join(QLatin1Char('\n')).toLocal8Bit() + '\n', out);
     QCOMPARE(error.isEmpty() ? QByteArray() : passbake::plainForm(error).toLocal8Bit() + '\n', err);
     QCOMPARE(ok, result);

@@ -2,7 +2,6 @@
 #include "TestSupport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,26 +11,27 @@
 
 using namespace passbake;
 
-// Each row writes its exact bytes to a file in a scratch directory and reads
-// its lines back through the reader the scans use.
+// Each row puts its exact bytes in a file of a tree held in memory and reads
+// its lines back through the reader the scans use; only the rows of files that
+// cannot be read use the disk.
 class TestSourceLines : public QObject {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
+    MemorySourceFiles m_files;
 
-    QString writeSource(const QByteArray &content)
+    QString addSource(const QByteArray &content)
     {
-        const QString path = m_dir.filePath(QStringLiteral("source.slang"));
-        if (!testsupport::writeFile(path, content))
-            qFatal("cannot write fixture %s", qPrintable(path));
+        const QString path = QStringLiteral("shaders/source.slang");
+        m_files.addFile(path, content);
         return path;
     }
 
-    static QStringList readerLines(const QString &path, bool &readToTheEnd)
+    static QStringList readerLines(SourceFiles &files, const QString &path, bool &readToTheEnd)
     {
         QStringList lines;
-        readToTheEnd = forEachSourceLine(testsupport::disk(), path, [&](QStringView line, const InvalidBytes &) { lines.append(line.toString()); });
+        readToTheEnd = forEachSourceLine(files, path, [&](QStringView line, const InvalidBytes &) { lines.append(line.toString()); });
         return lines;
     }
 
@@ -115,7 +115,7 @@ void TestSourceLines::encodings()
         QStringLiteral("  end"),
     };
     bool readToTheEnd = false;
-    QCOMPARE(readerLines(writeSource(content), readToTheEnd), expected);
+    QCOMPARE(readerLines(m_files, addSource(content), readToTheEnd), expected);
     QVERIFY(readToTheEnd);
 }
 
@@ -175,7 +175,7 @@ void TestSourceLines::blockBoundary()
     QFETCH(QByteArray, content);
     QFETCH(QStringList, expected);
     bool readToTheEnd = false;
-    QCOMPARE(readerLines(writeSource(content), readToTheEnd), expected);
+    QCOMPARE(readerLines(m_files, addSource(content), readToTheEnd), expected);
     QVERIFY(readToTheEnd);
 }
 
@@ -213,10 +213,7 @@ void TestSourceLines::cutUnitAtTheEnd_data()
 void TestSourceLines::cutUnitAtTheEnd()
 {
     QFETCH(QByteArray, content);
-    const QString path = writeSource(content);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QTextStream stream(&file);
+    QTextStream stream(content);
     QStringList expected;
     QString line;
     while (stream.readLineInto(&line)) {
@@ -228,7 +225,7 @@ void TestSourceLines::cutUnitAtTheEnd()
     QVERIFY(expected.size() >= 2);
 
     bool readToTheEnd = false;
-    QCOMPARE(readerLines(path, readToTheEnd), expected);
+    QCOMPARE(readerLines(m_files, addSource(content), readToTheEnd), expected);
     QVERIFY(readToTheEnd);
 }
 
@@ -280,7 +277,7 @@ void TestSourceLines::loneSurrogates()
     QFETCH(QByteArray, content);
     QFETCH(QStringList, expected);
     bool readToTheEnd = false;
-    QCOMPARE(readerLines(writeSource(content), readToTheEnd), expected);
+    QCOMPARE(readerLines(m_files, addSource(content), readToTheEnd), expected);
     QVERIFY(readToTheEnd);
 }
 
@@ -342,7 +339,7 @@ void TestSourceLines::failedRead()
     QVERIFY(!reader.readLine(line));
     QCOMPARE(reader.failed(), !readToTheEnd);
     bool read = !readToTheEnd;
-    QCOMPARE(readerLines(path, read), QStringList());
+    QCOMPARE(readerLines(testsupport::disk(), path, read), QStringList());
     QCOMPARE(read, readToTheEnd);
 }
 

@@ -34,6 +34,8 @@ bool cutShort(int error)
     return error == EINTR && caughtSignal != 0;
 }
 
+constexpr mode_t kNewFileMode = 0666;
+
 int descriptor(File file)
 {
     return static_cast<int>(file.handle);
@@ -45,9 +47,12 @@ bool openAs(const QString &path, int flags, File &file)
         errno = EACCES;
         return failedWith(EACCES);
     }
+    // A file O_CREAT makes gets what any new file gets, read and write for
+    // all less the umask; without a mode, open would take whatever its missing
+    // argument's place holds.
     int fd = -1;
     do
-        fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+        fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, kNewFileMode);
     while (fd < 0 && errno == EINTR && !cutShort(errno));
     file = File{fd, path, 0};
     return fd >= 0 || failedWith(errno);
@@ -105,7 +110,10 @@ bool fileStatus(const QString &path, FileStatus &status)
     status.directory = S_ISDIR(info.st_mode);
     status.regular = S_ISREG(info.st_mode);
     status.identity = QStringLiteral("%1:%2").arg(info.st_dev).arg(info.st_ino);
-    status.permissions = info.st_mode & 07777;
+    // Only the read, write and execute bits carry over to a replacing file:
+    // it belongs to whoever runs passbake, and a set-user-ID or set-group-ID
+    // bit copied onto it would hand that user's rights to the old file's users.
+    status.permissions = info.st_mode & 0777;
     return true;
 }
 
