@@ -46,6 +46,8 @@ private slots:
     void cutUnitAtTheEnd();
     void loneSurrogates_data();
     void loneSurrogates();
+    void firstReadOnlyAMark_data();
+    void firstReadOnlyAMark();
     void invalidBytes_data();
     void invalidBytes();
     void failedRead_data();
@@ -140,6 +142,12 @@ void TestSourceLines::blockBoundary_data()
     const BoundaryRow rows[] = {
         {"UTF-8, a three-byte character", QStringConverter::Utf8, 0, 1, -1,
          QStringLiteral("€tail\nnext\n"), {QStringLiteral("€tail"), QStringLiteral("next")}},
+        {"UTF-8, a four-byte character cut after one byte", QStringConverter::Utf8, 0, 1, -1,
+         clef + QStringLiteral("tail\nnext\n"), {clef + QStringLiteral("tail"), QStringLiteral("next")}},
+        {"UTF-8, a four-byte character cut after two bytes", QStringConverter::Utf8, 0, 1, -2,
+         clef + QStringLiteral("tail\nnext\n"), {clef + QStringLiteral("tail"), QStringLiteral("next")}},
+        {"UTF-8, a four-byte character cut after three bytes", QStringConverter::Utf8, 0, 1, -3,
+         clef + QStringLiteral("tail\nnext\n"), {clef + QStringLiteral("tail"), QStringLiteral("next")}},
         {"UTF-8, CR and LF", QStringConverter::Utf8, 0, 1, -1,
          QStringLiteral("\r\nnext\n"), {QString(), QStringLiteral("next")}},
         {"UTF-16 LE, the two halves of a surrogate pair", QStringConverter::Utf16LE, 2, 2, -2,
@@ -279,6 +287,37 @@ void TestSourceLines::loneSurrogates()
     bool readToTheEnd = false;
     QCOMPARE(readerLines(m_files, addSource(content), readToTheEnd), expected);
     QVERIFY(readToTheEnd);
+}
+
+// A first read that brings nothing but the byte-order mark: the mark is
+// skipped, and only that one, so a U+FEFF that starts the next read is text.
+void TestSourceLines::firstReadOnlyAMark_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("largestRead");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString mark(QChar(0xFEFF));
+    QTest::newRow("UTF-8, the file") << QByteArray("\xef\xbb\xbf") << qint64(3) << QStringList();
+    QTest::newRow("UTF-8, then a line") << QByteArray("\xef\xbb\xbf" "ab\n") << qint64(3) << QStringList{QStringLiteral("ab")};
+    QTest::newRow("UTF-8, then a U+FEFF")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\n") << qint64(3) << QStringList{mark + QStringLiteral("x")};
+    QTest::newRow("UTF-16 LE, then a U+FEFF")
+        << QByteArray("\xff\xfe\xff\xfex\0\n\0", 8) << qint64(2) << QStringList{mark + QStringLiteral("x")};
+    QTest::newRow("UTF-16 BE, then a line")
+        << QByteArray("\xfe\xff\0a\0b", 6) << qint64(2) << QStringList{QStringLiteral("ab")};
+}
+
+void TestSourceLines::firstReadOnlyAMark()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, largestRead);
+    QFETCH(QStringList, expected);
+    MemorySourceFiles files(largestRead);
+    files.addFile(QStringLiteral("f"), content);
+    QStringList lines;
+    QVERIFY(forEachSourceLine(files, QStringLiteral("f"), [&](QStringView line, const InvalidBytes &) { lines.append(line.toString()); }));
+    QCOMPARE(lines, expected);
 }
 
 // Where a U+FFFD stands for one invalid UTF-8 byte, line by line: a U+FFFD
