@@ -4,16 +4,14 @@
 //
 // Usage: passbake_floor <shaders-dir> <out> <header bytes>
 
-#include "ComponentSourceScan.h"
 #include "FirstPartyPresets.h"
-#include "LegacyPresetFile.h"
+#include "ShaderTree.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -28,7 +26,7 @@ QStringList filesTheRunReads(const QString &shadersDir)
     for (const FirstPartyPresetSource::PresetDecl &preset : FirstPartyPresetSource::kPresets) {
         for (int p = 0; p < preset.passCount; ++p)
             addIfPresent(passbake::slangComponentPath(shadersDir, QString::fromLatin1(preset.passes[p].component)));
-        if (std::strcmp(preset.extension, "glslp") == 0)
+        if (passbake::hasLegacyFile(preset))
             addIfPresent(passbake::legacyPresetPath(shadersDir, QString::fromLatin1(preset.name)));
     }
     return paths;

@@ -1,8 +1,7 @@
 #include "WholeRunInput.h"
 
-#include "ComponentSourceScan.h"
 #include "FirstPartyPresets.h"
-#include "LegacyPresetFile.h"
+#include "ShaderTree.h"
 
 #include <QDir>
 #include <QFile>

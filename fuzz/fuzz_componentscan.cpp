@@ -132,26 +132,23 @@ void checkFacts(const passbake::ComponentSourceFacts &facts, const ReferenceLine
     checkPlaces(facts.aliasInputs, facts.aliasInputPlaces, lineBytes);
     checkPlaces(facts.parameterIds, facts.parameterIdPlaces, lineBytes);
     for (auto read = facts.firstSlotReads.cbegin(); read != facts.firstSlotReads.cend(); ++read) {
-        if (!facts.slotIndices.contains(read.key()) || !bytesFrom(read.value(), lineBytes).startsWith("pc"))
+        if (!bytesFrom(read.value(), lineBytes).startsWith("pc"))
             fail("a slot read starts with pc where its place says", QString::number(read.key()));
     }
     if (!facts.unfitSlotLiteral.isEmpty() && !bytesFrom(facts.unfitSlotRead, lineBytes).startsWith("pc"))
         fail("a slot read whose index fits no int starts with pc where its place says");
-    if (facts.firstSlotReads.size() != facts.slotIndices.size())
-        fail("every slot index has the place of its first read");
     checkMalformedDirective(facts.malformedDirective, lines, lineBytes);
     checkFirstNul(facts.firstNul, lines, lineBytes);
     checkDirectives(facts.aliasInputs, lines, QLatin1String("input"));
     checkDirectives(facts.parameterIds, lines, QLatin1String("param"));
     const SlotReads slotReads = slotReference(stripped);
-    if (facts.slotIndices != slotReads.indices)
+    const QList<int> indices = facts.firstSlotReads.keys();
+    if (QSet<int>(indices.cbegin(), indices.cend()) != slotReads.indices)
         fail("pc.params indices match the plain reading");
     if (facts.unfitSlotLiteral != slotReads.firstUnfit)
         fail("the first pc.params index that fits no int matches the plain reading", facts.unfitSlotLiteral);
-    for (const int slot : facts.slotIndices) {
-        if (slot < 0)
-            fail("every slot index is non-negative", QString::number(slot));
-    }
+    if (!indices.isEmpty() && indices.first() < 0)
+        fail("every slot index is non-negative", QString::number(indices.first()));
     if (facts.usesFrameCount != readsMember(stripped, {QStringLiteral("frameCount"), QStringLiteral("frameDirection")}))
         fail("the frame-counter read matches the plain reading");
     if (facts.readsHdrOutputActive != readsMember(stripped, {QStringLiteral("hdrOutputActive")}))

@@ -11,10 +11,10 @@
 #include "SourceReference.h"
 #include "WholeRunInput.h"
 
-#include "ComponentSourceScan.h"
 #include "Driver.h"
 #include "FirstPartyPresets.h"
 #include "ManifestWriter.h"
+#include "ShaderTree.h"
 
 #include <QHashSeed>
 
@@ -39,7 +39,7 @@ Outcome runOnce(passbake::MemorySourceFiles &files)
     if (gathered != failures.isEmpty())
         fail("a run fails exactly when it reports a failure");
     passbake::Diagnostic failure;
-    if (gathered && !passbake::allValuesAreFinite(outcome.run.presets, &failure))
+    if (gathered && !passbake::manifestBytes(outcome.run.presets, outcome.header, &failure))
         failures.append(failure);
     for (const passbake::Diagnostic &each : failures)
         outcome.messages.append(passbake::plainForm(each));
@@ -50,8 +50,6 @@ Outcome runOnce(passbake::MemorySourceFiles &files)
         fail("a failed run has not gathered every preset, so nothing is written");
     if (gathered && outcome.run.presets.size() != presetCount)
         fail("a successful run gathers every preset");
-    if (outcome.messages.isEmpty())
-        outcome.header = passbake::manifestBytes(outcome.run.presets);
     return outcome;
 }
 
@@ -95,9 +93,8 @@ SlotReads slotsReadIn(const QByteArray &bytes)
 void checkSlotReads(const passbake::EmittedPreset &preset, const FirstPartyPresetSource::PresetDecl &decl,
                     const QHash<QString, QByteArray> &contents)
 {
-    const QString componentsDir = passbake::componentsDirectory(kShadersDir);
     for (int p = 0; p < decl.passCount; ++p) {
-        const QString path = passbake::slangSourcePath(componentsDir, QString::fromLatin1(decl.passes[p].component));
+        const QString path = passbake::slangComponentPath(kShadersDir, QString::fromLatin1(decl.passes[p].component));
         const auto source = contents.constFind(path);
         if (source == contents.constEnd())
             continue;

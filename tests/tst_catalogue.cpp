@@ -4,6 +4,7 @@
 // restating the data here.
 
 #include "FirstPartyPresets.h"
+#include "ShaderTree.h"
 
 #include <QMap>
 #include <QSet>
@@ -294,7 +295,7 @@ void CatalogueTest::valueOverrides()
 
     // Tuned values stand in for a retired .glslp file; a preset of another
     // extension has no such file, so its rows would never be read.
-    QVERIFY2(preset.valueOverrideCount == 0 || text(preset.extension) == QLatin1String("glslp"),
+    QVERIFY2(preset.valueOverrideCount == 0 || passbake::hasLegacyFile(preset),
              qPrintable(QStringLiteral("value overrides on a preset of extension \"%1\"").arg(text(preset.extension))));
     QSet<QString> seen;
     for (int r = 0; r < preset.valueOverrideCount; ++r) {

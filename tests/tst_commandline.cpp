@@ -1,7 +1,7 @@
 // End-to-end: the option pairs of the command line, --help and --version, run
 // against the built tool over the bundled sample tree; every option the tool
 // knows listed by --help and the man page.
-#include "Driver.h"
+#include "CommandLine.h"
 #include "TestSupport.h"
 
 #include <QDir>

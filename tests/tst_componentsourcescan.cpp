@@ -1,14 +1,12 @@
 #include "ComponentSourceScan.h"
+#include "ShaderTree.h"
 #include "SourceLines.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QList>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <algorithm>
 
 using namespace passbake;
 
@@ -43,21 +41,12 @@ private:
     }
 
     // "index line:column" for each slot index's first read, by index.
-    static QStringList places(const QHash<int, SourcePosition> &reads)
+    static QStringList places(const QMap<int, SourcePosition> &reads)
     {
-        QList<int> indices = reads.keys();
-        std::sort(indices.begin(), indices.end());
         QStringList texts;
-        for (const int index : indices)
-            texts.append(QStringLiteral("%1 %2:%3").arg(index).arg(reads.value(index).line).arg(reads.value(index).column));
+        for (auto read = reads.cbegin(); read != reads.cend(); ++read)
+            texts.append(QStringLiteral("%1 %2:%3").arg(read.key()).arg(read.value().line).arg(read.value().column));
         return texts;
-    }
-
-    static QList<int> sorted(const QSet<int> &set)
-    {
-        QList<int> list(set.cbegin(), set.cend());
-        std::sort(list.begin(), list.end());
-        return list;
     }
 
 private slots:
@@ -336,7 +325,7 @@ void TestComponentSourceScan::slotIndices()
     QFETCH(QString, unfit);
     ComponentSourceFacts facts;
     QVERIFY(scanComponentSource(m_files, addSource(content), facts));
-    QCOMPARE(sorted(facts.slotIndices), expected);
+    QCOMPARE(facts.firstSlotReads.keys(), expected);
     QCOMPARE(facts.unfitSlotLiteral.isEmpty()
                  ? QString()
                  : QStringLiteral("%1 %2:%3")
@@ -485,7 +474,7 @@ void TestComponentSourceScan::allFacts()
     QVERIFY(scanComponentSource(m_files, addSource(content), facts));
     QCOMPARE(facts.aliasInputs, inputs);
     QCOMPARE(facts.parameterIds, params);
-    QCOMPARE(sorted(facts.slotIndices), slotIndices);
+    QCOMPARE(facts.firstSlotReads.keys(), slotIndices);
     QCOMPARE(facts.usesFrameCount, usesFrameCount);
     QCOMPARE(facts.readsHdrOutputActive, readsHdr);
 }
@@ -506,7 +495,6 @@ void TestComponentSourceScan::unreadable()
     ComponentSourceFacts facts;
     facts.aliasInputs = {QStringLiteral("A")};
     facts.parameterIds = {QStringLiteral("b")};
-    facts.slotIndices = {1};
     facts.usesFrameCount = facts.readsHdrOutputActive = true;
     facts.firstSlotReads.insert(1, {1, 1});
     facts.unfitSlotLiteral = QStringLiteral("08");
@@ -514,7 +502,6 @@ void TestComponentSourceScan::unreadable()
     QCOMPARE(scanComponentSource(testsupport::disk(), path, facts), readToTheEnd);
     QCOMPARE(facts.aliasInputs, QStringList());
     QCOMPARE(facts.parameterIds, QStringList());
-    QVERIFY(facts.slotIndices.isEmpty());
     QVERIFY(!facts.usesFrameCount);
     QVERIFY(!facts.readsHdrOutputActive);
     QVERIFY(facts.firstSlotReads.isEmpty());

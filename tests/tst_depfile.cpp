@@ -67,6 +67,7 @@ private slots:
     void inputsFollowWhatTheRunReads_data();
     void inputsFollowWhatTheRunReads();
 
+    void fragmentOnlyPassInPassOrder();
     void runWritesDepfileAfterHeader();
     void failedRunWritesNeitherFile_data();
     void failedRunWritesNeitherFile();
@@ -102,7 +103,8 @@ void DepfileTest::escape()
 {
     QFETCH(QString, path);
     QFETCH(QString, escaped);
-    QCOMPARE(passbake::depfileEscape(path), escaped);
+    QCOMPARE(passbake::depfileText(path, {}), escaped + QStringLiteral(":\n"));
+    QCOMPARE(passbake::depfileText(QStringLiteral("t"), {path}), QStringLiteral("t: \\\n  ") + escaped + QStringLiteral("\n"));
 }
 
 // Paths GNU Make or Ninja would read back as another path, or as several.
@@ -218,6 +220,24 @@ void DepfileTest::inputsFollowWhatTheRunReads()
 
     const QStringList inputs = runInputs(tree);
     QCOMPARE(inputs.contains(QDir(tree).filePath(checkedFile)), listed);
+}
+
+// The inputs of a preset are its passes' sources in pass order, a pass whose
+// source is a .frag included.
+void DepfileTest::fragmentOnlyPassInPassOrder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString tree = dir.filePath(QStringLiteral("shaders"));
+    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), tree));
+    QVERIFY(QFile::rename(componentPath(tree, QStringLiteral("crt-linearize.slang")),
+                          componentPath(tree, QStringLiteral("crt-linearize.frag"))));
+
+    const QStringList expected = {componentPath(tree, QStringLiteral("gc-player-signal.frag")),
+                                  QDir(tree).filePath(QStringLiteral("gc-player-signal.glslp")),
+                                  componentPath(tree, QStringLiteral("crt-linearize.frag")),
+                                  componentPath(tree, QStringLiteral("crt-abl-tiles.slang"))};
+    QCOMPARE(runInputs(tree).mid(0, expected.size()), expected);
 }
 
 void DepfileTest::runWritesDepfileAfterHeader()

@@ -224,7 +224,10 @@ void GraphvizWriterTest::sizeRuleText()
     pass.absoluteWidth = width;
     pass.absoluteHeight = height;
     pass.scaleInputPassIndex = scaleInput;
-    QCOMPARE(passbake::sizeRuleText(pass), expected);
+    EmittedPreset preset;
+    preset.graph.passes = {pass};
+    const QString node = QStringLiteral("  pass0 [label=\"0: \\nRGBA16F\\n%1\"];\n").arg(expected);
+    QVERIFY2(passbake::presetGraphDot(preset).contains(node), qPrintable(passbake::presetGraphDot(preset)));
 }
 
 void GraphvizWriterTest::formatNames_data()

@@ -1,7 +1,8 @@
-#include "Driver.h"
 #include "EmittedPreset.h"
 #include "FirstPartyPresets.h"
 #include "ManifestWriter.h"
+#include "PresetCompiler.h"
+#include "PresetParameters.h"
 #include "RunOutputs.h"
 #include "SourceFiles.h"
 #include "TestSupport.h"
@@ -31,6 +32,16 @@ bool writeHeader(const QString &path, const QList<EmittedPreset> &presets, passb
     passbake::RunRecord run;
     run.presets = presets;
     return passbake::writeRunOutputs(commandLine, run, error);
+}
+
+// The header's text, or the message of a refusal, which no expected header holds.
+QString manifestText(const QList<EmittedPreset> &presets)
+{
+    QByteArray bytes;
+    passbake::Diagnostic error;
+    if (!passbake::manifestBytes(presets, bytes, &error))
+        return passbake::plainForm(error);
+    return QString::fromUtf8(bytes);
 }
 
 constexpr char kTailClose[] = "};\n\n}  // namespace RenderGraphManifestData\n";
@@ -291,7 +302,7 @@ void ManifestWriterTest::floatLiteral()
 
 void ManifestWriterTest::prologueOnlyForNoPresets()
 {
-    COMPARE_TEXT(passbake::manifestText({}), m_prologue + presetTable({}));
+    COMPARE_TEXT(manifestText({}), m_prologue + presetTable({}));
 }
 
 void ManifestWriterTest::stockPresetFromCatalogue()
@@ -313,15 +324,20 @@ void ManifestWriterTest::stockPresetFromCatalogue()
                     "}\n");
 
     EmittedPreset emitted;
+    emitted.name = QString::fromLatin1(decl.name);
+    emitted.vulkanOnly = decl.vulkanOnly;
     passbake::Diagnostic error;
     QStringList notices;
     passbake::SourceCache sources(shaders);
-    QVERIFY(passbake::gatherPreset(QStringLiteral("shaders"), decl, sources, emitted, notices, &error));
+    QVERIFY(passbake::compilePreset(QStringLiteral("shaders"), decl, sources, emitted.graph, emitted.usesFrameCount,
+                                    &error));
+    QVERIFY(passbake::collectPresetParameters(QStringLiteral("shaders"), decl, sources, emitted.presetParams, notices,
+                                              &error));
     QVERIFY(error.isEmpty());
     QCOMPARE(notices, QStringList()); // "glsl" preset: no legacy file, so no retired notice
 
     const QString expected = m_prologue + m_stockBlock + presetTable({QStringLiteral("stock")});
-    const QString text = passbake::manifestText({emitted});
+    const QString text = manifestText({emitted});
     COMPARE_TEXT(text, expected);
 
     QTemporaryDir outDir;
@@ -335,12 +351,12 @@ void ManifestWriterTest::handBuiltPresetsInListOrder()
 {
     const QString expected = m_prologue + m_zetaBlock + m_abcBlock
         + presetTable({QStringLiteral("zeta"), QStringLiteral("a_b_c")});
-    COMPARE_TEXT(passbake::manifestText({zetaPreset(), abcPreset()}), expected);
+    COMPARE_TEXT(manifestText({zetaPreset(), abcPreset()}), expected);
 
     // The order follows the list, not the names.
     const QString swapped = m_prologue + m_abcBlock + m_zetaBlock
         + presetTable({QStringLiteral("a_b_c"), QStringLiteral("zeta")});
-    COMPARE_TEXT(passbake::manifestText({abcPreset(), zetaPreset()}), swapped);
+    COMPARE_TEXT(manifestText({abcPreset(), zetaPreset()}), swapped);
 }
 
 void ManifestWriterTest::formatAndScaleSourceNames_data()
@@ -372,7 +388,7 @@ void ManifestWriterTest::formatAndScaleSourceNames()
     preset.graph.passes[0].format = static_cast<Format>(format);
     preset.graph.passes[0].scaleSource = static_cast<ScaleSource>(scaleSource);
 
-    const QString text = passbake::manifestText({preset});
+    const QString text = manifestText({preset});
     const QString head = QStringLiteral("inline constexpr PassEntry kPass_t_0 = {\n");
     const qsizetype start = text.indexOf(head);
     QVERIFY(start >= 0);

@@ -79,6 +79,10 @@ const SourceFile kSources[] = {
      "//! param p15\n"},
     {"vulkan/components/foreign.slang", "//! param foreign_id\n"},
     {"vulkan/components/uses-shared.slang", "//! param shared_id\nfloat s = pc.params[0];\n"},
+    {"vulkan/components/frame.slang", "float f = pc.frameCount;\n"},
+    {"vulkan/components/direction.slang", "float d = pc . frameDirection;\n"},
+    {"vulkan/components/frame-comment.slang", "float4 main(); // pc.frameCount\n/* pc.frameDirection */\n"},
+    {"vulkan/components/frame-frag.frag", "float f = pc.frameCount;\n"},
 };
 
 // Parameter dictionaries: id, description, defaultValue, min, max, step.
@@ -135,6 +139,24 @@ const ParamDecl kSixteenRows[] = {
 // params, paramCount, mipmap, cacheByParameters, constantBlackWhenZero, constantBlackAlpha,
 // shareConstantBlack, feedback, extentAlias
 
+const PassDecl kFrameFirst[] = {
+    {"frame", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
+    {"plain", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
+    {"plain", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
+};
+const PassDecl kDirectionLast[] = {
+    {"plain", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
+    {"plain", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
+    {"direction", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
+};
+const PassDecl kFrameInComments[] = {
+    {"frame-comment", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
+    {"plain", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
+};
+const PassDecl kFrameFragmentOnly[] = {
+    {"frame-frag", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
+    {"plain", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
+};
 const PassDecl kThreePlain[] = {
     {"plain", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
     {"plain", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
@@ -335,6 +357,10 @@ const PassDecl kProbe[] = {
 
 // Presets: name, feedbackPassIndex, passes, passCount, extension, vulkanOnly, valueOverrides, valueOverrideCount.
 const PresetDecl kChain = {"chain", -1, kThreePlain, countOf(kThreePlain), "glslp", false, nullptr, 0};
+const PresetDecl kFrameFirstPreset = {"frame-first", -1, kFrameFirst, countOf(kFrameFirst), "glslp", false, nullptr, 0};
+const PresetDecl kDirectionLastPreset = {"direction-last", -1, kDirectionLast, countOf(kDirectionLast), "glslp", false, nullptr, 0};
+const PresetDecl kFrameInCommentsPreset = {"frame-in-comments", -1, kFrameInComments, countOf(kFrameInComments), "glslp", false, nullptr, 0};
+const PresetDecl kFrameFragmentOnlyPreset = {"frame-fragment-only", -1, kFrameFragmentOnly, countOf(kFrameFragmentOnly), "glslp", false, nullptr, 0};
 const PresetDecl kDeclaredFeedback = {"declared-feedback", 1, kThreePlain, countOf(kThreePlain), "glslp", false, nullptr, 0};
 const PresetDecl kFeedbackAtCount = {"feedback-at-count", 3, kThreePlain, countOf(kThreePlain), "glslp", false, nullptr, 0};
 const PresetDecl kFeedbackNegative = {"feedback-negative", -5, kThreePlain, countOf(kThreePlain), "glslp", false, nullptr, 0};
@@ -423,8 +449,9 @@ QStringList paramIdsAtOffsets(const VulkanRenderGraph::Pass &pass, bool &offsets
 
 struct CompileResult {
     bool ok = false;
-    QByteArray err;       // the returned message as the tool prints it, line end included
-    QStringList gccLines; // the same message in the form compilers print
+    QByteArray err;             // the returned message as the tool prints it, line end included
+    QStringList gccLines;       // the same message in the form compilers print
+    bool usesFrameCount = true; // so that a compile that leaves it as it was is seen
 };
 
 CompileResult compile(passbake::SourceFiles &files, const PresetDecl &preset, VulkanRenderGraph &graph)
@@ -432,7 +459,7 @@ CompileResult compile(passbake::SourceFiles &files, const PresetDecl &preset, Vu
     CompileResult result;
     passbake::SourceCache sources(files);
     passbake::Diagnostic error;
-    result.ok = passbake::compilePreset(kShadersDir, preset, sources, graph, &error);
+    result.ok = passbake::compilePreset(kShadersDir, preset, sources, graph, result.usesFrameCount, &error);
     if (!error.isEmpty()) {
         result.err = passbake::plainForm(error).toLocal8Bit() + '\n';
         result.gccLines = passbake::compilerForm(error);
@@ -453,6 +480,8 @@ private slots:
     void invalidGraphNote();
     void passFields_data();
     void passFields();
+    void usesFrameCount_data();
+    void usesFrameCount();
     void presetQrcPath_data();
     void presetQrcPath();
     void failures_data();
@@ -692,6 +721,31 @@ void TestPresetCompiler::passFields()
     QCOMPARE(pass.auxPassIndex, -2);
     QVERIFY(!pass.auxFlag);
     QCOMPARE(pass.auxValue, 0.0f);
+}
+
+void TestPresetCompiler::usesFrameCount_data()
+{
+    QTest::addColumn<PresetPtr>("preset");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("no pass reads it") << &kChain << false;
+    QTest::newRow("the first pass reads pc.frameCount, later ones do not") << &kFrameFirstPreset << true;
+    QTest::newRow("the last pass reads pc.frameDirection") << &kDirectionLastPreset << true;
+    QTest::newRow("reads in comments only") << &kFrameInCommentsPreset << false;
+    // The .frag source is never read, whatever it holds.
+    QTest::newRow("a fragment-only source") << &kFrameFragmentOnlyPreset << false;
+}
+
+void TestPresetCompiler::usesFrameCount()
+{
+    QFETCH(PresetPtr, preset);
+    QFETCH(bool, expected);
+
+    VulkanRenderGraph graph;
+    const CompileResult result = compile(m_files, *preset, graph);
+    QCOMPARE(result.err, QByteArray());
+    QVERIFY(result.ok);
+    QCOMPARE(result.usesFrameCount, expected);
 }
 
 void TestPresetCompiler::presetQrcPath_data()

@@ -2,6 +2,7 @@
 
 #include "CatalogueText.h"
 #include "ComponentSourceScan.h"
+#include "ShaderTree.h"
 
 #include <QDir>
 
@@ -239,12 +240,13 @@ void addSourceNote(ScanFact fact, const QString &slangPath, const ComponentSourc
                                     slangPath, slang->aliasInputPlaces.last().directive});
 }
 
-} // namespace
-
+// "<component>.frag.spv" inside the directory of compiled programs.
 QString compiledProgramPath(const QString &spirvDir, const QString &component)
 {
     return QDir(spirvDir).filePath(component + QStringLiteral(".frag.spv"));
 }
+
+} // namespace
 
 CompiledProgramCheck::CompiledProgramCheck(SourceFiles &files, SourceCache &sources, const QString &shadersDir,
                                            const QString &spirvDir)

@@ -17,9 +17,6 @@
 // constants and the sampled images, which the line scans cannot fully see.
 namespace passbake {
 
-// "<component>.frag.spv" inside the directory of compiled programs.
-QString compiledProgramPath(const QString &spirvDir, const QString &component);
-
 class CompiledProgramCheck {
 public:
     CompiledProgramCheck(SourceFiles &files, SourceCache &sources, const QString &shadersDir,

@@ -3,7 +3,6 @@
 #include "ScanText.h"
 #include "SourceLines.h"
 
-#include <QDir>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -121,10 +120,8 @@ void addSlotRead(const SlotRead &read, qsizetype at, PositionOf positionOf, Comp
         }
         return;
     }
-    if (facts.slotIndices.contains(read.index))
-        return;
-    facts.slotIndices.insert(read.index);
-    facts.firstSlotReads.insert(read.index, positionOf(at));
+    if (!facts.firstSlotReads.contains(read.index))
+        facts.firstSlotReads.insert(read.index, positionOf(at));
 }
 
 // Every member pattern reads "pc", white space, '.', white space and then the
@@ -322,35 +319,7 @@ bool hasNonSpace(QStringView text)
     return !text.back().isSpace() || std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
 }
 
-QString sourcePathIn(const QString &componentsDir, const QString &component, QLatin1String extension)
-{
-    QString path;
-    path.reserve(componentsDir.size() + 1 + component.size() + extension.size());
-    path.append(componentsDir).append(u'/').append(component).append(extension);
-    return path;
-}
-
 } // namespace
-
-QString componentsDirectory(const QString &shadersDir)
-{
-    return QDir(shadersDir).filePath(QStringLiteral("vulkan/components"));
-}
-
-QString slangSourcePath(const QString &componentsDir, const QString &component)
-{
-    return sourcePathIn(componentsDir, component, QLatin1String(".slang"));
-}
-
-QString fragmentSourcePath(const QString &componentsDir, const QString &component)
-{
-    return sourcePathIn(componentsDir, component, QLatin1String(".frag"));
-}
-
-QString slangComponentPath(const QString &shadersDir, const QString &component)
-{
-    return slangSourcePath(componentsDirectory(shadersDir), component);
-}
 
 QStringView CommentStripper::code(QStringView line)
 {

@@ -3,9 +3,8 @@
 #include "Diagnostic.h"
 #include "SourceFiles.h"
 
-#include <QHash>
 #include <QList>
-#include <QSet>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -14,18 +13,6 @@
 
 // The scan of a component's Slang source. Nothing here prints.
 namespace passbake {
-
-// "vulkan/components" inside the shaders directory, where the components' sources lie.
-QString componentsDirectory(const QString &shadersDir);
-
-// "<component>.slang" and "<component>.frag" inside the components directory.
-// A caller that builds many paths finds the directory once. A fragment-only
-// component's ".frag" source is tested for existence and never read.
-QString slangSourcePath(const QString &componentsDir, const QString &component);
-QString fragmentSourcePath(const QString &componentsDir, const QString &component);
-
-// "vulkan/components/<component>.slang" inside the shaders directory.
-QString slangComponentPath(const QString &shadersDir, const QString &component);
 
 // Removes the // and /* */ comments of one file's lines, read in order: a
 // block comment left open by one line carries on into the next. The scan reads
@@ -74,18 +61,18 @@ struct ComponentSourceFacts {
     // first occurrence order, no repeats. Directives count inside comments too.
     QStringList aliasInputs;
     QStringList parameterIds;
-    // Every literal index the code reads through pc.params[...] that fits an
-    // int, read as the shader language reads an integer literal.
-    QSet<int> slotIndices;
     // The code reads pc.frameCount or pc.frameDirection.
     bool usesFrameCount = false;
     // The code reads pc.hdrOutputActive.
     bool readsHdrOutputActive = false;
-    // Where each directive name is first declared, and each slot index first
-    // read (at its "pc").
+    // Where each directive name is first declared.
     QList<DirectivePlace> aliasInputPlaces;
     QList<DirectivePlace> parameterIdPlaces;
-    QHash<int, SourcePosition> firstSlotReads;
+    // Every literal index the code reads through pc.params[...] that fits an
+    // int, read as the shader language reads an integer literal, and where it
+    // is first read (at its "pc"); in ascending order, so the smallest index
+    // at or beyond a pass's slot count is one lookup.
+    QMap<int, SourcePosition> firstSlotReads;
     // The first pc.params read whose index fits no int, or is no literal of
     // the language ("09", "9uu"), as written, and where it stands; empty when
     // there is none. Such an index lies beyond every pass's slots.

@@ -1,6 +1,6 @@
 #include "Depfile.h"
 
-#include "ComponentSourceScan.h"
+#include "ShaderTree.h"
 
 namespace passbake {
 
@@ -65,16 +65,6 @@ QString endProblem(const QString &path)
     return QString();
 }
 
-} // namespace
-
-QStringList depfileInputs(const QStringList &filesRead, const QString &shadersDir)
-{
-    QStringList inputs = filesRead;
-    inputs.append(componentsDirectory(shadersDir));
-    inputs.append(shadersDir);
-    return inputs;
-}
-
 QString depfileEscape(const QString &path)
 {
     // Make and Ninja read 2N+1 backslashes before a space as N backslashes and
@@ -94,6 +84,16 @@ QString depfileEscape(const QString &path)
         escaped += c;
     }
     return escaped + QString(backslashes, QLatin1Char('\\'));
+}
+
+} // namespace
+
+QStringList depfileInputs(const QStringList &filesRead, const QString &shadersDir)
+{
+    QStringList inputs = filesRead;
+    inputs.append(componentsDirectory(shadersDir));
+    inputs.append(shadersDir);
+    return inputs;
 }
 
 bool depfileCanSpell(const QString &path, DepfileRole role, QString &problem)

@@ -14,18 +14,17 @@ namespace passbake {
 // when no listed file changed.
 QStringList depfileInputs(const QStringList &filesRead, const QString &shadersDir);
 
-// The path as GNU Make and Ninja read it back: "$" doubled, a space, "#" or ":"
-// behind a backslash, and the backslashes before a space, a "#" or the end of
-// the path doubled. Some paths have no spelling both read; see depfileCanSpell.
-QString depfileEscape(const QString &path);
-
 enum class DepfileRole { Target, Input };
 
 // False when GNU Make or Ninja would read the escaped path back as another
 // path, or as more than one; problem then says what in it has no spelling.
 bool depfileCanSpell(const QString &path, DepfileRole role, QString &problem);
 
-// "target: \" and one input per continuation line, ending in a newline.
+// "target: \" and one input per continuation line, ending in a newline. Each
+// path is written as GNU Make and Ninja read it back: "$" doubled, a space,
+// "#" or ":" behind a backslash, and the backslashes before a space, a "#" or
+// the end of the path doubled. Some paths have no spelling both read; see
+// depfileCanSpell.
 QString depfileText(const QString &target, const QStringList &inputs);
 
 } // namespace passbake

@@ -34,8 +34,9 @@ QString escapedControlCharacter(char16_t unit)
     }
 }
 
-} // namespace
-
+// The text with each control character written as an escape ("\n", "\t",
+// "\r", "\xNN" with the code point in hex), so that a message naming a path
+// that holds one is still one line.
 QString withControlCharactersEscaped(const QString &text)
 {
     const auto control = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return isControlCharacter(c.unicode()); });
@@ -50,6 +51,8 @@ QString withControlCharactersEscaped(const QString &text)
     }
     return escaped;
 }
+
+} // namespace
 
 Diagnostic diagnostic(const QString &text, const QString &file, SourcePosition where)
 {

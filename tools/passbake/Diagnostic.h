@@ -38,11 +38,6 @@ struct Diagnostic {
 
 Diagnostic diagnostic(const QString &text, const QString &file = QString(), SourcePosition where = {});
 
-// The text with each control character written as an escape ("\n", "\t",
-// "\r", "\xNN" with the code point in hex), so that a message naming a path
-// that holds one is still one line.
-QString withControlCharactersEscaped(const QString &text);
-
 // The one line a plain run prints: "passbake: " and the text.
 QString plainForm(const Diagnostic &diagnostic);
 

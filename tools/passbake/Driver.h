@@ -1,85 +1,13 @@
 #pragma once
 
 #include "Diagnostic.h"
-#include "EmittedPreset.h"
-#include "FirstPartyPresets.h"
-#include "SourceCache.h"
+#include "RunRecord.h"
+#include "SourceFiles.h"
 
-#include <QByteArrayList>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace passbake {
-
-// How failures are printed: one "passbake: " line, or in the form compilers use.
-enum class DiagnosticStyle { Plain, Gcc };
-
-struct CommandLine {
-    QString shadersDir;
-    QString outputPath;
-    QString depfilePath;   // optional: a Make-syntax depfile written with the header
-    QString depfileTarget; // the depfile's target; the output path when not given
-    QString graphDir;      // optional: one Graphviz file per preset
-    QString spirvDir;      // optional: the compiled fragment programs the graphs are checked against
-    DiagnosticStyle diagnostics = DiagnosticStyle::Plain;
-    bool quiet = false; // the retired-preset notices are not printed
-};
-
-enum class ParseResult {
-    Parsed,
-    Usage,   // the shaders directory or the output path is missing or empty
-    Refused, // a value the tool cannot use; the diagnostic says which
-    Help,    // --help or -h was given: print helpText()
-    Version, // --version was given: print versionText()
-};
-
-// One option the tool knows, as --help lists it.
-struct CommandLineOption {
-    const char *name;
-    const char *shortName; // another spelling, or nullptr
-    const char *value;     // the value's placeholder; nullptr for an option that takes none
-    const char *summary;   // its one line in --help
-};
-
-// What gathering the catalogue found.
-struct RunRecord {
-    QList<EmittedPreset> presets; // in table order
-    QStringList notices;          // one line per retired .glslp file, for standard output
-    QStringList inputs;           // every existing file the run read or whose existence decided a pass
-    QStringList pathsLookedAt;    // every source path the run asked about, present or not
-};
-
-// Every option the tool knows, in the order --help lists them.
-QList<CommandLineOption> commandLineOptions();
-
-// What the tool does and one line per option, as --help prints it.
-QString helpText();
-
-// "passbake <version>", the project's version.
-QString versionText();
-
-// Reads the options that take a value as pairs from the raw arguments after
-// the program name, and --quiet, which takes none, wherever a pair could
-// begin; the last occurrence wins and anything else is skipped with its
-// neighbour. --help, -h and --version are recognised wherever they stand,
-// a value's place included, and the first of them decides. Refuses a
-// diagnostics format other than "plain" and "gcc", and a value that has no
-// text naming the same file (see platform::argumentText).
-ParseResult parseCommandLine(const QByteArrayList &arguments, CommandLine &commandLine, Diagnostic *error);
-
-// True when some pass's Slang source reads the frame counter; stops at the first hit.
-bool presetUsesFrameCount(const QString &shadersDir,
-                          const FirstPartyPresetSource::PresetDecl &preset,
-                          SourceCache &sources);
-
-// Scans, compiles and collects one preset, its sources read through the cache.
-bool gatherPreset(const QString &shadersDir,
-                  const FirstPartyPresetSource::PresetDecl &preset,
-                  SourceCache &sources,
-                  EmittedPreset &emitted,
-                  QStringList &notices,
-                  Diagnostic *error);
 
 enum class FailurePolicy {
     StopAtFirst, // the plain form's one line

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PresetParameters.h"
+#include "PresetParamMeta.h"
 #include "VulkanRenderGraph.h"
 
 #include <QList>

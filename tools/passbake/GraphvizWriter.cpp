@@ -39,6 +39,18 @@ QString nodeId(int passIndex)
     return QStringLiteral("pass") + QString::number(passIndex);
 }
 
+QString sizeRuleText(const Pass &pass)
+{
+    const QString rule = scaleSourceName(pass.scaleSource) + QLatin1Char(' ');
+    if (pass.scaleSource == VulkanRenderGraph::ScaleSource::Absolute)
+        return rule + QString::number(pass.absoluteWidth) + kTimes + QString::number(pass.absoluteHeight);
+    const QString scaled = rule + scaleFactor(pass.scaleX) + kTimes + scaleFactor(pass.scaleY);
+    // Only a Source size has a reference extent; the other rules ignore it.
+    if (pass.scaleSource == VulkanRenderGraph::ScaleSource::Viewport || pass.scaleInputPassIndex < 0)
+        return scaled;
+    return scaled + QStringLiteral(" of pass ") + QString::number(pass.scaleInputPassIndex);
+}
+
 QString passNode(const VulkanRenderGraph &graph, int passIndex)
 {
     const Pass &pass = graph.passes.at(passIndex);
@@ -73,18 +85,6 @@ QString inputEdge(int passIndex, int binding, int input)
 }
 
 } // namespace
-
-QString sizeRuleText(const Pass &pass)
-{
-    const QString rule = scaleSourceName(pass.scaleSource) + QLatin1Char(' ');
-    if (pass.scaleSource == VulkanRenderGraph::ScaleSource::Absolute)
-        return rule + QString::number(pass.absoluteWidth) + kTimes + QString::number(pass.absoluteHeight);
-    const QString scaled = rule + scaleFactor(pass.scaleX) + kTimes + scaleFactor(pass.scaleY);
-    // Only a Source size has a reference extent; the other rules ignore it.
-    if (pass.scaleSource == VulkanRenderGraph::ScaleSource::Viewport || pass.scaleInputPassIndex < 0)
-        return scaled;
-    return scaled + QStringLiteral(" of pass ") + QString::number(pass.scaleInputPassIndex);
-}
 
 QString presetGraphDot(const EmittedPreset &preset)
 {

@@ -2,11 +2,9 @@
 
 #include "ScanText.h"
 #include "SourceLines.h"
+#include "WriterText.h"
 
-#include <QDir>
 #include <QRegularExpression>
-
-#include <cmath>
 
 namespace passbake {
 
@@ -68,8 +66,8 @@ ValueLine valueAt(QStringView line, const InvalidBytes &invalidBytes, qsizetype 
     isNumber = false;
     if (close > 0) {
         read.number = value.sliced(1, close - 1).toFloat(&isNumber);
-        // toFloat accepts "inf" and "nan", which no C++ literal spells.
-        isNumber = isNumber && std::isfinite(read.number);
+        // toFloat accepts "inf" and "nan", which the header cannot write.
+        isNumber = isNumber && hasCppLiteral(read.number);
     }
     return read;
 }
@@ -99,11 +97,6 @@ void addValueLine(QStringView line, const InvalidBytes &invalidBytes, int lineNu
 }
 
 } // namespace
-
-QString legacyPresetPath(const QString &shadersDir, const QString &presetName)
-{
-    return QDir(shadersDir).filePath(QStringLiteral("%1.glslp").arg(presetName));
-}
 
 bool readLegacyPresetFile(SourceFiles &files, const QString &path, LegacyPresetFacts &facts)
 {

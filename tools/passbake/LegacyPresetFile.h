@@ -12,9 +12,6 @@
 // The two facts read from a legacy .glslp preset file. Nothing here prints.
 namespace passbake {
 
-// "<presetName>.glslp" directly inside the shaders directory.
-QString legacyPresetPath(const QString &shadersDir, const QString &presetName);
-
 // One "key = value" line: its value as written after the "=" (a quoted value
 // with its quotes, anything else up to the end of the line without the white
 // space around it), and where the value stands.

@@ -483,27 +483,25 @@ void appendPresetBlock(const EmittedPreset &preset, const std::string &identifie
     appendPresetEntry(preset, identifier, out);
 }
 
-bool presetValuesAreFinite(const EmittedPreset &preset)
+bool presetValuesHaveLiterals(const EmittedPreset &preset)
 {
     for (const Pass &pass : preset.graph.passes) {
-        if (!std::isfinite(pass.scaleX) || !std::isfinite(pass.scaleY) || !std::isfinite(pass.constantBlackAlpha))
+        if (!hasCppLiteral(pass.scaleX) || !hasCppLiteral(pass.scaleY) || !hasCppLiteral(pass.constantBlackAlpha))
             return false;
     }
     for (const PresetParamMeta &meta : preset.presetParams) {
         for (const float value : {meta.initialValue, meta.defaultValue, meta.min, meta.max, meta.step}) {
-            if (!std::isfinite(value))
+            if (!hasCppLiteral(value))
                 return false;
         }
     }
     return true;
 }
 
-} // namespace
-
-bool allValuesAreFinite(const QList<EmittedPreset> &presets, Diagnostic *error)
+bool allValuesHaveLiterals(const QList<EmittedPreset> &presets, Diagnostic *error)
 {
     for (const EmittedPreset &preset : presets) {
-        if (!presetValuesAreFinite(preset)) {
+        if (!presetValuesHaveLiterals(preset)) {
             *error = diagnostic(QString::asprintf("preset '%s' carries a non-finite value, which has no C++ literal",
                                                   qUtf8Printable(preset.name)));
             return false;
@@ -512,6 +510,8 @@ bool allValuesAreFinite(const QList<EmittedPreset> &presets, Diagnostic *error)
     return true;
 }
 
+} // namespace
+
 QString floatLiteral(float value)
 {
     HeaderBuffer text = headerBuffer(32);
@@ -519,8 +519,10 @@ QString floatLiteral(float value)
     return QString::fromLatin1(writtenBytes(text));
 }
 
-QByteArray manifestBytes(const QList<EmittedPreset> &presets)
+bool manifestBytes(const QList<EmittedPreset> &presets, QByteArray &bytes, Diagnostic *error)
 {
+    if (!allValuesHaveLiterals(presets, error))
+        return false;
     // About 8 KiB per preset in the catalogue; growing the buffer step by step
     // would copy the header several times over.
     HeaderBuffer out = headerBuffer(qsizetype(sizeof kPrologue) + presets.size() * 10 * 1024);
@@ -539,12 +541,8 @@ QByteArray manifestBytes(const QList<EmittedPreset> &presets)
         out += ",\n";
     }
     out += "};\n\n}  // namespace RenderGraphManifestData\n";
-    return writtenBytes(out);
-}
-
-QString manifestText(const QList<EmittedPreset> &presets)
-{
-    return QString::fromUtf8(manifestBytes(presets));
+    bytes = writtenBytes(out);
+    return true;
 }
 
 } // namespace passbake

@@ -13,15 +13,9 @@ namespace passbake {
 QString floatLiteral(float value);
 
 // The whole generated header for the presets, in list order, as the UTF-8
-// bytes that are written.
-QByteArray manifestBytes(const QList<EmittedPreset> &presets);
-
-// manifestBytes decoded.
-QString manifestText(const QList<EmittedPreset> &presets);
-
-// Infinity and NaN have no portable C++ literal; refusing them keeps every
-// header that is written compilable. On such a value fills error with one line
+// bytes that are written. A value without a C++ literal (see hasCppLiteral)
+// would make a header that does not compile: then fills error with one line
 // naming the preset and returns false.
-bool allValuesAreFinite(const QList<EmittedPreset> &presets, Diagnostic *error);
+bool manifestBytes(const QList<EmittedPreset> &presets, QByteArray &bytes, Diagnostic *error);
 
 } // namespace passbake

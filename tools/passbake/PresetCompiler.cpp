@@ -2,6 +2,7 @@
 
 #include "CatalogueText.h"
 #include "ComponentSourceScan.h"
+#include "ShaderTree.h"
 #include "SourceCache.h"
 #include "Spelling.h"
 
@@ -221,9 +222,10 @@ bool sourceHoldsOnlyReadableLines(const PresetDecl &preset, int passIndex, const
 
 // Locates the pass's source: a Slang file, whose scans it reads, else a
 // fragment-only ".frag" file, whose existence is all that counts; slangFacts
-// stay null then. A ".slang" that stands beside the ".frag" but cannot be
-// read (a dangling or looping link, say) is broken, not absent: taking the
-// ".frag" would build the pass from the wrong source.
+// stay null then, and the pass reads no frame counter. A ".slang" that stands
+// beside the ".frag" but cannot be read (a dangling or looping link, say) is
+// broken, not absent: taking the ".frag" would build the pass from the wrong
+// source.
 bool findPassSource(const QString &componentsDir, const PresetDecl &preset, int passIndex,
                     const QString &component, SourceCache &sources, QString &slangPath,
                     const ComponentSourceFacts *&slangFacts, Diagnostic *error)
@@ -260,6 +262,10 @@ QString brokenRuleNote(const VulkanRenderGraph &graph, const VulkanRenderGraph::
         .arg(QString::number(broken.passIndex), graph.passes.at(broken.passIndex).debugName, rule);
 }
 
+bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadataPool, const PassDecl &passDecl,
+                          const QString &slangPath, const ComponentSourceFacts *slangFacts, int passIndex, Pass &pass,
+                          Diagnostic *error);
+
 // What one preset's passes share while they are built.
 struct PresetContext {
     const QString componentsDir;
@@ -270,7 +276,7 @@ struct PresetContext {
 };
 
 bool buildPass(const PresetContext &context, int passIndex, const AliasTable &aliases, VulkanRenderGraph &graph,
-               Pass &pass, Diagnostic *error)
+               Pass &pass, bool &usesFrameCount, Diagnostic *error)
 {
     const PresetDecl &preset = context.preset;
     const PassDecl &decl = preset.passes[passIndex];
@@ -286,6 +292,7 @@ bool buildPass(const PresetContext &context, int passIndex, const AliasTable &al
     if (!findPassSource(context.componentsDir, preset, passIndex, component, context.sources, slangPath,
                         slangFacts, error))
         return false;
+    usesFrameCount = usesFrameCount || (slangFacts && slangFacts->usesFrameCount);
     qsizetype overLimit = -1;
     if (slangFacts
         && !addAliasInputs(preset, passIndex, slangPath, *slangFacts, aliases, pass, overLimit, error))
@@ -301,8 +308,7 @@ bool buildPass(const PresetContext &context, int passIndex, const AliasTable &al
     return assignPassParameters(preset, context.metadataPool, decl, slangPath, slangFacts, passIndex, pass, error);
 }
 
-} // namespace
-
+// The preset's metadata pool: the id of every ParamDecl row of its own passes.
 QSet<QString> presetMetadataPool(const PresetDecl &preset)
 {
     QSet<QString> pool;
@@ -314,6 +320,10 @@ QSet<QString> presetMetadataPool(const PresetDecl &preset)
     return pool;
 }
 
+// Fills pass.params: the pass's parameter ids in ascending order, one float
+// slot each, checked against the preset's metadata pool, the slot limit and the
+// slots the code reads. slangFacts are the scans of the pass's Slang source at
+// slangPath, or null for a fragment-only pass.
 bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadataPool, const PassDecl &passDecl,
                           const QString &slangPath, const ComponentSourceFacts *slangFacts, int passIndex, Pass &pass,
                           Diagnostic *error)
@@ -342,30 +352,29 @@ bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadat
     }
     if (!slangFacts)
         return true;
-    // Naming the smallest slot beyond the declared ones keeps the message the
-    // same from run to run, whatever order the set's hashing gives.
-    int unbackedSlot = -1;
-    for (const int slot : slangFacts->slotIndices) {
-        if (slot >= slotCount && (unbackedSlot < 0 || slot < unbackedSlot))
-            unbackedSlot = slot;
-    }
+    // The smallest slot beyond the declared ones is named, the same from run to run.
+    const auto unbacked = slangFacts->firstSlotReads.lowerBound(slotCount);
+    const bool fittingUnbacked = unbacked != slangFacts->firstSlotReads.cend();
     // An index that fits no int lies beyond every fitting one.
-    if (unbackedSlot < 0 && slangFacts->unfitSlotLiteral.isEmpty())
+    if (!fittingUnbacked && slangFacts->unfitSlotLiteral.isEmpty())
         return true;
-    const QString slot = unbackedSlot >= 0 ? QString::number(unbackedSlot) : slangFacts->unfitSlotLiteral;
+    const QString slot = fittingUnbacked ? QString::number(unbacked.key()) : slangFacts->unfitSlotLiteral;
     *error = diagnostic(QString::asprintf("preset '%s' pass %d: code reads pc.params[%s] but its own //! param "
                                           "directives only declare %d slot(s) (%s)",
                                           preset.name, passIndex, qUtf8Printable(slot), slotCount,
                                           qUtf8Printable(slangPath)),
                         slangPath,
-                        unbackedSlot >= 0 ? slangFacts->firstSlotReads.value(unbackedSlot) : slangFacts->unfitSlotRead);
+                        fittingUnbacked ? unbacked.value() : slangFacts->unfitSlotRead);
     return false;
 }
 
+} // namespace
+
 bool compilePreset(const QString &shadersDir, const PresetDecl &preset, SourceCache &sources,
-                   VulkanRenderGraph &graph, Diagnostic *error)
+                   VulkanRenderGraph &graph, bool &usesFrameCount, Diagnostic *error)
 {
     graph = VulkanRenderGraph();
+    usesFrameCount = false;
     graph.presetQrcPath = QStringLiteral(":/shaders/%1.%2")
                               .arg(catalogueText(preset.name), catalogueText(preset.extension));
     const PresetContext context{componentsDirectory(shadersDir), preset, sources, presetMetadataPool(preset),
@@ -375,7 +384,7 @@ bool compilePreset(const QString &shadersDir, const PresetDecl &preset, SourceCa
     AliasTable aliases;
     for (int i = 0; i < preset.passCount; ++i) {
         Pass pass;
-        if (!buildPass(context, i, aliases, graph, pass, error))
+        if (!buildPass(context, i, aliases, graph, pass, usesFrameCount, error))
             return false;
         const QString alias = catalogueText(preset.passes[i].alias);
         if (!alias.isEmpty())

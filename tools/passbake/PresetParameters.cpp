@@ -2,12 +2,12 @@
 
 #include "CatalogueText.h"
 #include "LegacyPresetFile.h"
+#include "ShaderTree.h"
 
 #include <QMap>
 #include <QStringList>
 
 #include <algorithm>
-#include <cstring>
 
 namespace passbake {
 
@@ -153,7 +153,7 @@ bool collectPresetParameters(const QString &shadersDir, const PresetDecl &preset
                              QList<PresetParamMeta> &params, QStringList &notices, Diagnostic *error)
 {
     params.clear();
-    if (std::strcmp(preset.extension, "glslp") != 0) {
+    if (!hasLegacyFile(preset)) {
         appendPresetParameters(preset, {}, params);
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include "Diagnostic.h"
 #include "FirstPartyPresets.h"
+#include "PresetParamMeta.h"
 #include "SourceCache.h"
 
 #include <QList>
@@ -9,17 +10,6 @@
 #include <QStringList>
 
 namespace passbake {
-
-// One user-facing parameter of a preset.
-struct PresetParamMeta {
-    QString id;
-    QString description;
-    float initialValue = 0.0f;
-    float defaultValue = 0.0f;
-    float min = 0.0f;
-    float max = 1.0f;
-    float step = 0.1f;
-};
 
 // The preset's parameter list, starting values from its legacy .glslp file or,
 // when that file is retired, from its value overrides; a retired file adds its

@@ -168,10 +168,10 @@ bool headerIsInPlace(const QString &path, const QByteArray &bytes)
 
 bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, Diagnostic *error)
 {
-    if (!allValuesAreFinite(run.presets, error))
+    QByteArray header;
+    if (!manifestBytes(run.presets, header, error))
         return false;
-    QList<PlannedOutput> outputs{
-        {PlannedOutput::Header, commandLine.outputPath, textFileBytes(manifestBytes(run.presets))}};
+    QList<PlannedOutput> outputs{{PlannedOutput::Header, commandLine.outputPath, textFileBytes(header)}};
     if (!commandLine.graphDir.isEmpty())
         planPictures(commandLine.graphDir, run.presets, outputs);
     if (!commandLine.depfilePath.isEmpty() && !planDepfile(commandLine, run, outputs, error))

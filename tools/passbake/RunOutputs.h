@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Driver.h"
+#include "CommandLine.h"
+#include "Diagnostic.h"
+#include "RunRecord.h"
 
 #include <QString>
 

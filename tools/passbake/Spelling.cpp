@@ -4,6 +4,10 @@
 
 namespace passbake {
 
+namespace {
+
+// The number of single-character insertions, deletions and substitutions
+// that turn one word into the other.
 int editDistance(QStringView from, QStringView to)
 {
     // One row of the classic table at a time: row[j] is the distance between
@@ -23,6 +27,8 @@ int editDistance(QStringView from, QStringView to)
     }
     return row.back();
 }
+
+} // namespace
 
 QString closestSpelling(const QString &word, const QSet<QString> &candidates, int maxEdits)
 {

@@ -1,6 +1,13 @@
 #include "WriterText.h"
 
+#include <cmath>
+
 namespace passbake {
+
+bool hasCppLiteral(float value)
+{
+    return std::isfinite(value);
+}
 
 // Appends the text in runs between the characters that need a backslash, so a
 // string without any is one append.

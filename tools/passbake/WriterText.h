@@ -13,6 +13,11 @@ namespace passbake {
 // strings take the same escapes.
 QString cEscape(const QString &text);
 
+// True for a value the header can write: infinity and NaN have no portable
+// C++ literal, so every value a run takes in, the tuned ones of a .glslp file
+// included, must be finite.
+bool hasCppLiteral(float value);
+
 // "R11G11B10F", "RGBA16F", "RGBA8" or "RGBA32F"; a value outside the
 // enumeration reads as R11G11B10F, the format 0.
 QLatin1String formatName(VulkanRenderGraph::Format format);

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "Driver.h"
 #include "Platform.h"
 #include "RunOutputs.h"
