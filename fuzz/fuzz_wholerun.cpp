@@ -55,12 +55,13 @@ Outcome runOnce(passbake::MemorySourceFiles &files)
 
 void checkSampledInputs(const passbake::EmittedPreset &preset)
 {
+    using ResourceRef = VulkanRenderGraph::ResourceRef;
     const QList<VulkanRenderGraph::Pass> &passes = preset.graph.passes;
     for (qsizetype i = 0; i < passes.size(); ++i) {
-        for (const VulkanRenderGraph::ResourceRef &input : passes.at(i).sampledInputs) {
+        for (const ResourceRef &input : passes.at(i).sampledInputs) {
             const bool earlier = input.passIndex >= 0 && input.passIndex < i;
-            const bool feedback = input.passIndex == -1 && passes.at(i).isFeedbackReader;
-            if (!earlier && !feedback && input.passIndex != -2)
+            const bool feedback = input.passIndex == ResourceRef::FeedbackImage && passes.at(i).isFeedbackReader;
+            if (!earlier && !feedback && input.passIndex != ResourceRef::SourceImage)
                 fail("a sampled input names an earlier pass, the source image or the pass's own feedback",
                      preset.name + QLatin1Char(' ') + QString::number(i));
         }

@@ -11,6 +11,7 @@
 
 using passbake::EmittedPreset;
 using Pass = VulkanRenderGraph::Pass;
+using ResourceRef = VulkanRenderGraph::ResourceRef;
 using Format = VulkanRenderGraph::Format;
 using ScaleSource = VulkanRenderGraph::ScaleSource;
 
@@ -23,7 +24,7 @@ Pass makePass(const QString &debugName, Format format, QList<int> inputs)
     pass.format = format;
     pass.scaleSource = ScaleSource::Viewport;
     for (int input : inputs)
-        pass.sampledInputs.append(VulkanRenderGraph::ResourceRef{input});
+        pass.sampledInputs.append(ResourceRef{input});
     return pass;
 }
 
@@ -36,13 +37,13 @@ EmittedPreset tinyRig()
     preset.name = QStringLiteral("tiny \"rig\"");
     preset.graph.feedbackPassIndex = 1;
 
-    Pass blur = makePass(QStringLiteral("blur\\wide"), Format::RGBA8, {-2});
+    Pass blur = makePass(QStringLiteral("blur\\wide"), Format::RGBA8, {ResourceRef::SourceImage});
     blur.scaleSource = ScaleSource::Absolute;
     blur.absoluteWidth = 640;
     blur.absoluteHeight = 480;
     blur.params = {{QStringLiteral("smear"), 0}, {QStringLiteral("wiggle"), 1}};
 
-    Pass echo = makePass(QStringLiteral("say \"hi\""), Format::RGBA16F, {0, -1});
+    Pass echo = makePass(QStringLiteral("say \"hi\""), Format::RGBA16F, {0, ResourceRef::FeedbackImage});
     echo.scaleSource = ScaleSource::Source;
     echo.scaleX = 3.0f;
     echo.scaleY = 3.0f;
@@ -73,7 +74,7 @@ EmittedPreset onePassPreset(const QString &name)
 {
     EmittedPreset preset;
     preset.name = name;
-    Pass pass = makePass(QStringLiteral("only"), Format::RGBA16F, {-2});
+    Pass pass = makePass(QStringLiteral("only"), Format::RGBA16F, {ResourceRef::SourceImage});
     pass.isFinalPass = true;
     preset.graph.passes = {pass};
     return preset;

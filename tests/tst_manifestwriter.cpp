@@ -18,6 +18,7 @@
 using passbake::EmittedPreset;
 using passbake::PresetParamMeta;
 using Pass = VulkanRenderGraph::Pass;
+using ResourceRef = VulkanRenderGraph::ResourceRef;
 using Format = VulkanRenderGraph::Format;
 using ScaleSource = VulkanRenderGraph::ScaleSource;
 
@@ -90,7 +91,7 @@ Pass makePass(const QString &component, QList<int> inputs)
     pass.format = Format::RGBA16F;
     pass.scaleSource = ScaleSource::Viewport;
     for (int input : inputs)
-        pass.sampledInputs.append(VulkanRenderGraph::ResourceRef{input});
+        pass.sampledInputs.append(ResourceRef{input});
     return pass;
 }
 
@@ -118,7 +119,7 @@ EmittedPreset zetaPreset()
     preset.graph.presetQrcPath = QStringLiteral(":/shaders/zeta.glsl");
     preset.graph.feedbackPassIndex = -1;
     preset.graph.finalRealPassRespondsToHdr = false;
-    Pass pass = makePass(QStringLiteral("z"), {-2});
+    Pass pass = makePass(QStringLiteral("z"), {ResourceRef::SourceImage});
     pass.isFinalPass = true;
     preset.graph.passes = {pass};
     return preset;
@@ -153,7 +154,7 @@ EmittedPreset abcPreset()
     first.isFeedbackReader = true;
     first.params = {{QStringLiteral("gain"), 0}, {QStringLiteral("mask"), 1}};
 
-    Pass second = makePass(QStringLiteral("a-b-c-second"), {0, -1});
+    Pass second = makePass(QStringLiteral("a-b-c-second"), {0, ResourceRef::FeedbackImage});
     second.format = Format::RGBA32F;
     second.scaleSource = ScaleSource::Absolute;
     second.absoluteWidth = 320;

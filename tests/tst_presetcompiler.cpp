@@ -13,6 +13,9 @@ using FirstPartyPresetSource::PresetDecl;
 using Format = VulkanRenderGraph::Format;
 using ScaleSource = VulkanRenderGraph::ScaleSource;
 using PresetPtr = const PresetDecl *;
+using ResourceRef = VulkanRenderGraph::ResourceRef;
+using FirstPartyPresetSource::kAbsoluteScale;
+using FirstPartyPresetSource::kViewportScale;
 
 Q_DECLARE_METATYPE(PresetPtr)
 
@@ -176,12 +179,12 @@ const PassDecl kFlaggedFirstAndLast[] = {
 };
 const PassDecl kCached[] = {
     {"plain", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
-    {"plain", "", true, 2, 1.0f, 1.0f, 64, 1, 0, nullptr, 0, false, true, "", 1.0f, false, false, ""},
+    {"plain", "", true, kAbsoluteScale, 1.0f, 1.0f, 64, 1, 0, nullptr, 0, false, true, "", 1.0f, false, false, ""},
     {"plain", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
 };
 const PassDecl kCachedFeedback[] = {
     {"plain", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
-    {"plain", "", true, 2, 1.0f, 1.0f, 64, 1, 0, nullptr, 0, false, true, "", 1.0f, false, true, ""},
+    {"plain", "", true, kAbsoluteScale, 1.0f, 1.0f, 64, 1, 0, nullptr, 0, false, true, "", 1.0f, false, true, ""},
     {"plain", "", true, 0, 1.0f, 1.0f, 0, 0, 0, nullptr, 0, false, false, "", 1.0f, false, false, ""},
 };
 const PassDecl kExtent[] = {
@@ -256,8 +259,8 @@ const PassDecl kBothSources[] = {
 };
 // Every copied field differs from the default pass.
 const PassDecl kFields[] = {
-    {"crt-abl", "", false, 1, 2.5f, 0.5f, 7, 9, 2, nullptr, 0, true, false, "", 1.0f, false, false, ""},
-    {"crt-abl-x", "", true, 2, 3.0f, 4.0f, 640, 0, 1, nullptr, 0, false, false, "", 1.0f, false, false, ""},
+    {"crt-abl", "", false, kViewportScale, 2.5f, 0.5f, 7, 9, 2, nullptr, 0, true, false, "", 1.0f, false, false, ""},
+    {"crt-abl-x", "", true, kAbsoluteScale, 3.0f, 4.0f, 640, 0, 1, nullptr, 0, false, false, "", 1.0f, false, false, ""},
     {"x-crt-abl", "", false, 0, 0.25f, 2.0f, 320, 240, 0, nullptr, 0, true, false, "", 1.0f, false, false, ""},
     {"CRT-ABL", "", true, 3, 1.5f, 1.5f, 0, 0, 2, nullptr, 0, false, false, "", 1.0f, false, false, ""},
     {"smear-only", "", true, -1, 1.0f, 1.0f, 0, 0, 1, kSmearRows, 1, false, false, "smear", 0.0f, true, false, ""},
@@ -415,7 +418,7 @@ VulkanRenderGraph staleGraph()
     VulkanRenderGraph::Pass pass;
     pass.debugName = QStringLiteral("stale");
     pass.isFinalPass = true;
-    pass.sampledInputs.append(VulkanRenderGraph::ResourceRef{-2});
+    pass.sampledInputs.append(ResourceRef{ResourceRef::SourceImage});
     pass.params.append(VulkanRenderGraph::PushConstantParam{QStringLiteral("stale_id"), 0});
     graph.passes = {pass, pass, pass, pass, pass, pass, pass, pass, pass, pass, pass, pass};
     graph.feedbackPassIndex = 7;
@@ -473,6 +476,8 @@ private slots:
     void initTestCase();
     void graphShape_data();
     void graphShape();
+    void invalidGraphNote_data();
+    void invalidGraphNote();
     void passFields_data();
     void passFields();
     void usesFrameCount_data();
@@ -515,55 +520,58 @@ void TestPresetCompiler::graphShape_data()
     QTest::addColumn<bool>("respondsToHdr");
     QTest::addColumn<bool>("valid");
 
+    const int kSource = ResourceRef::SourceImage;
+    const int kFeedback = ResourceRef::FeedbackImage;
     const QList<int> noExtent3 = {-1, -1, -1};
 
-    QTest::newRow("chain") << &kChain << Inputs{{-2}, {0}, {1}, {2}} << QList<int>{} << -1 << noExtent3
+    QTest::newRow("chain") << &kChain << Inputs{{kSource}, {0}, {1}, {2}} << QList<int>{} << -1 << noExtent3
                            << false << true;
-    QTest::newRow("declared feedback pass") << &kDeclaredFeedback << Inputs{{-2}, {0, -1}, {1}, {2}}
+    QTest::newRow("declared feedback pass") << &kDeclaredFeedback << Inputs{{kSource}, {0, kFeedback}, {1}, {2}}
                                             << QList<int>{1} << 1 << noExtent3 << false << true;
-    QTest::newRow("feedback index equal to pass count") << &kFeedbackAtCount << Inputs{{-2}, {0}, {1}, {2}}
+    QTest::newRow("feedback index equal to pass count") << &kFeedbackAtCount << Inputs{{kSource}, {0}, {1}, {2}}
                                                         << QList<int>{} << -1 << noExtent3 << false << true;
-    QTest::newRow("feedback index -5") << &kFeedbackNegative << Inputs{{-2}, {0}, {1}, {2}} << QList<int>{}
+    QTest::newRow("feedback index -5") << &kFeedbackNegative << Inputs{{kSource}, {0}, {1}, {2}} << QList<int>{}
                                        << -1 << noExtent3 << false << true;
-    QTest::newRow("flagged pass 0") << &kFirstFlagged << Inputs{{-2, -1}, {0}, {1}, {2}} << QList<int>{0} << 0
-                                    << noExtent3 << false << true;
-    QTest::newRow("flagged pass before declared index") << &kFlaggedBeforeDeclared
-                                                        << Inputs{{-2, -1}, {0}, {1, -1}, {2}} << QList<int>{0, 2}
-                                                        << 2 << noExtent3 << false << true;
-    QTest::newRow("flagged pass with index out of range") << &kFlaggedOutOfRange << Inputs{{-2}, {0}, {1, -1}, {2}}
-                                                          << QList<int>{2} << 2 << noExtent3 << false << true;
-    QTest::newRow("two flagged passes") << &kTwoFlagged << Inputs{{-2, -1}, {0}, {1, -1}, {2}}
+    QTest::newRow("flagged pass 0") << &kFirstFlagged << Inputs{{kSource, kFeedback}, {0}, {1}, {2}}
+                                    << QList<int>{0} << 0 << noExtent3 << false << true;
+    QTest::newRow("flagged pass before declared index")
+        << &kFlaggedBeforeDeclared << Inputs{{kSource, kFeedback}, {0}, {1, kFeedback}, {2}} << QList<int>{0, 2}
+        << 2 << noExtent3 << false << true;
+    QTest::newRow("flagged pass with index out of range")
+        << &kFlaggedOutOfRange << Inputs{{kSource}, {0}, {1, kFeedback}, {2}} << QList<int>{2} << 2 << noExtent3
+        << false << true;
+    QTest::newRow("two flagged passes") << &kTwoFlagged << Inputs{{kSource, kFeedback}, {0}, {1, kFeedback}, {2}}
                                         << QList<int>{0, 2} << 0 << noExtent3 << false << true;
-    QTest::newRow("cached pass") << &kCachedPreset << Inputs{{-2}, {}, {1}, {2}} << QList<int>{} << -1
+    QTest::newRow("cached pass") << &kCachedPreset << Inputs{{kSource}, {}, {1}, {2}} << QList<int>{} << -1
                                  << noExtent3 << false << true;
     // Compiled as declared, then refused by validation.
-    QTest::newRow("cached feedback pass") << &kCachedFeedbackPreset << Inputs{{-2}, {-1}, {1}, {2}}
+    QTest::newRow("cached feedback pass") << &kCachedFeedbackPreset << Inputs{{kSource}, {kFeedback}, {1}, {2}}
                                           << QList<int>{1} << 1 << noExtent3 << false << false;
-    QTest::newRow("extent alias") << &kExtentPreset << Inputs{{-2}, {0}, {1}, {2}} << QList<int>{} << -1
+    QTest::newRow("extent alias") << &kExtentPreset << Inputs{{kSource}, {0}, {1}, {2}} << QList<int>{} << -1
                                   << QList<int>{-1, -1, 0} << false << true;
-    QTest::newRow("input naming previous pass") << &kAliasPreviousPreset << Inputs{{-2}, {0}, {1}} << QList<int>{}
+    QTest::newRow("input naming previous pass") << &kAliasPreviousPreset << Inputs{{kSource}, {0}, {1}} << QList<int>{}
                                                 << -1 << QList<int>{-1, -1} << false << true;
-    QTest::newRow("input named twice") << &kAliasTwicePreset << Inputs{{-2}, {0}, {1, 0}, {2}} << QList<int>{}
+    QTest::newRow("input named twice") << &kAliasTwicePreset << Inputs{{kSource}, {0}, {1, 0}, {2}} << QList<int>{}
                                        << -1 << noExtent3 << false << true;
-    QTest::newRow("inputs in directive order") << &kAliasOrderPreset << Inputs{{-2}, {0}, {1}, {2, 1, 0}, {3}}
+    QTest::newRow("inputs in directive order") << &kAliasOrderPreset << Inputs{{kSource}, {0}, {1}, {2, 1, 0}, {3}}
                                                << QList<int>{} << -1 << QList<int>{-1, -1, -1, -1} << false
                                                << true;
     QTest::newRow("duplicate alias carriers")
-        << &kAliasCarriersPreset << Inputs{{-2}, {0}, {1, 0}, {2, 0}, {3}, {4, 3}, {5}} << QList<int>{} << -1
+        << &kAliasCarriersPreset << Inputs{{kSource}, {0}, {1, 0}, {2, 0}, {3}, {4, 3}, {5}} << QList<int>{} << -1
         << QList<int>{-1, -1, 0, 0, -1, 3} << false << true;
     QTest::newRow("eight inputs") << &kEightInputsPreset
-                                  << Inputs{{-2}, {0}, {1}, {2}, {3}, {4}, {5}, {6}, {7, 0, 1, 2, 3, 4, 5, 6}, {8}}
+                                  << Inputs{{kSource}, {0}, {1}, {2}, {3}, {4}, {5}, {6}, {7, 0, 1, 2, 3, 4, 5, 6}, {8}}
                                   << QList<int>{} << -1 << QList<int>{-1, -1, -1, -1, -1, -1, -1, -1, -1}
                                   << false << true;
-    QTest::newRow("hdr read in last pass") << &kHdrLastPreset << Inputs{{-2}, {0}, {1}} << QList<int>{} << -1
+    QTest::newRow("hdr read in last pass") << &kHdrLastPreset << Inputs{{kSource}, {0}, {1}} << QList<int>{} << -1
                                            << QList<int>{-1, -1} << true << true;
-    QTest::newRow("hdr read in earlier pass only") << &kHdrFirstPreset << Inputs{{-2}, {0}, {1}} << QList<int>{}
+    QTest::newRow("hdr read in earlier pass only") << &kHdrFirstPreset << Inputs{{kSource}, {0}, {1}} << QList<int>{}
                                                    << -1 << QList<int>{-1, -1} << false << true;
-    QTest::newRow("fragment-only last pass") << &kFragmentLastPreset << Inputs{{-2}, {0}, {1}, {2}}
+    QTest::newRow("fragment-only last pass") << &kFragmentLastPreset << Inputs{{kSource}, {0}, {1}, {2}}
                                              << QList<int>{} << -1 << noExtent3 << false << true;
-    QTest::newRow("slang source beside frag source") << &kBothSourcesPreset << Inputs{{-2}, {0}, {1, 0}, {2}}
+    QTest::newRow("slang source beside frag source") << &kBothSourcesPreset << Inputs{{kSource}, {0}, {1, 0}, {2}}
                                                      << QList<int>{} << -1 << noExtent3 << true << true;
-    QTest::newRow("no passes") << &kNoPasses << Inputs{{-1}} << QList<int>{} << -1 << QList<int>{} << false
+    QTest::newRow("no passes") << &kNoPasses << Inputs{{kFeedback}} << QList<int>{} << -1 << QList<int>{} << false
                                << false;
 }
 
@@ -630,6 +638,36 @@ void TestPresetCompiler::graphShape()
     QVERIFY(boost.isFinalPass);
     QCOMPARE(boost.auxPassIndex, -2);
     QVERIFY(boost.params.isEmpty());
+}
+
+// For a graph that validation refuses, the compiler form's note names the
+// first rule it breaks and the pass that breaks it.
+void TestPresetCompiler::invalidGraphNote_data()
+{
+    QTest::addColumn<PresetPtr>("preset");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("cached feedback pass")
+        << &kCachedFeedbackPreset
+        << QStringLiteral("pass 1 ('plain') breaks the rule: a pass cached by its parameters samples nothing, has an "
+                          "absolute size, and is no feedback pass and not the final pass");
+    QTest::newRow("no passes") << &kNoPasses
+                               << QStringLiteral("pass 0 ('hdr-color-boost') breaks the rule: a pass samples only "
+                                                 "earlier passes, the source image, and its own feedback when it "
+                                                 "reads feedback");
+}
+
+void TestPresetCompiler::invalidGraphNote()
+{
+    QFETCH(PresetPtr, preset);
+    QFETCH(QString, note);
+
+    VulkanRenderGraph graph;
+    const CompileResult result = compile(m_files, *preset, graph);
+    QVERIFY(!result.ok);
+    const QString error = QStringLiteral("passbake: error: preset '%1' produced an invalid VulkanRenderGraph")
+                              .arg(QString::fromLatin1(preset->name));
+    QCOMPARE(result.gccLines, (QStringList{error, QStringLiteral("passbake: note: ") + note}));
 }
 
 void TestPresetCompiler::passFields_data()

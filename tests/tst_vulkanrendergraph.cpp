@@ -4,13 +4,18 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 using Graph = VulkanRenderGraph;
 using Pass = VulkanRenderGraph::Pass;
+using ResourceRef = VulkanRenderGraph::ResourceRef;
+using Rule = VulkanRenderGraph::Rule;
 using Mutation = std::function<void(VulkanRenderGraph &)>;
+using Verdict = std::optional<VulkanRenderGraph::BrokenRule>; // nothing: the graph is valid
 
 Q_DECLARE_METATYPE(Mutation)
+Q_DECLARE_METATYPE(Verdict)
 
 namespace {
 
@@ -29,7 +34,7 @@ Pass makePass(QList<int> inputs)
 VulkanRenderGraph baseGraph()
 {
     VulkanRenderGraph graph;
-    graph.passes = {makePass({-2}), makePass({0}), makePass({1})};
+    graph.passes = {makePass({ResourceRef::SourceImage}), makePass({0}), makePass({1})};
     graph.passes[2].isFinalPass = true;
     return graph;
 }
@@ -71,9 +76,15 @@ void makeParameterCached(VulkanRenderGraph &graph)
     graph.passes[1].scaleSource = VulkanRenderGraph::ScaleSource::Absolute;
 }
 
-void row(const char *name, bool expected, const Mutation &mutate)
+void valid(const char *name, const Mutation &mutate)
 {
-    QTest::newRow(name) << mutate << expected;
+    QTest::newRow(name) << mutate << Verdict();
+}
+
+// passIndex: the pass that breaks the rule, -1 for a rule of the whole graph.
+void broken(const char *name, Rule rule, int passIndex, const Mutation &mutate)
+{
+    QTest::newRow(name) << mutate << Verdict(VulkanRenderGraph::BrokenRule{rule, passIndex});
 }
 
 bool samePass(const Pass &a, const Pass &b)
@@ -160,165 +171,204 @@ void TestVulkanRenderGraph::defaultsEnumsAndLimits()
 
     QCOMPARE(Graph::MaxSampledInputsPerPass, 8);
     QCOMPARE(Graph::MaxParamFloatsPerPass, 15);
+    // The generated header carries these as numbers.
+    QCOMPARE(ResourceRef::FeedbackImage, -1);
+    QCOMPARE(ResourceRef::SourceImage, -2);
+    QCOMPARE(Graph::SharedConstantBlackWrapMode, 1);
 }
 
 void TestVulkanRenderGraph::isValid_data()
 {
     QTest::addColumn<Mutation>("mutate");
-    QTest::addColumn<bool>("expected");
+    QTest::addColumn<Verdict>("expected");
 
-    row("base graph", true, [](Graph &) {});
-    row("single final pass sampling the source", true, [](Graph &g) {
-        g.passes = {makePass({-2})};
+    valid("base graph", [](Graph &) {});
+    valid("single final pass sampling the source", [](Graph &g) {
+        g.passes = {makePass({ResourceRef::SourceImage})};
         g.passes[0].isFinalPass = true;
     });
 
     // Graph rules before the passes.
-    row("no passes", false, [](Graph &g) { g.passes.clear(); });
-    row("feedbackPassIndex -2", false, [](Graph &g) { g.feedbackPassIndex = -2; });
-    row("feedbackPassIndex N", false, [](Graph &g) { g.feedbackPassIndex = 3; });
+    broken("no passes", Rule::HasPasses, -1, [](Graph &g) { g.passes.clear(); });
+    broken("feedbackPassIndex -2", Rule::FeedbackPassInRange, -1, [](Graph &g) { g.feedbackPassIndex = -2; });
+    broken("feedbackPassIndex N", Rule::FeedbackPassInRange, -1, [](Graph &g) { g.feedbackPassIndex = 3; });
 
     // Extent reference.
-    row("scaleInputPassIndex 0 on pass 0", false, [](Graph &g) { g.passes[0].scaleInputPassIndex = 0; });
-    row("scaleInputPassIndex own index", false, [](Graph &g) { g.passes[2].scaleInputPassIndex = 2; });
-    row("scaleInputPassIndex previous pass", true, [](Graph &g) { g.passes[2].scaleInputPassIndex = 1; });
-    row("scaleInputPassIndex -2", false, [](Graph &g) { g.passes[1].scaleInputPassIndex = -2; });
+    broken("scaleInputPassIndex 0 on pass 0", Rule::ExtentFromEarlierPass, 0, [](Graph &g) {
+        g.passes[0].scaleInputPassIndex = 0;
+    });
+    broken("scaleInputPassIndex own index", Rule::ExtentFromEarlierPass, 2, [](Graph &g) {
+        g.passes[2].scaleInputPassIndex = 2;
+    });
+    valid("scaleInputPassIndex previous pass", [](Graph &g) { g.passes[2].scaleInputPassIndex = 1; });
+    broken("scaleInputPassIndex -2", Rule::ExtentFromEarlierPass, 1, [](Graph &g) {
+        g.passes[1].scaleInputPassIndex = -2;
+    });
 
     // Feedback flags.
-    row("feedback reader without target", false, [](Graph &g) { g.passes[1].isFeedbackReader = true; });
-    row("final pass is feedback target", false, [](Graph &g) { g.passes[2].isFeedbackTarget = true; });
-    row("feedback target not reading feedback", true, [](Graph &g) { g.passes[1].isFeedbackTarget = true; });
+    broken("feedback reader without target", Rule::FeedbackFlags, 1, [](Graph &g) {
+        g.passes[1].isFeedbackReader = true;
+    });
+    broken("final pass is feedback target", Rule::FeedbackFlags, 2, [](Graph &g) {
+        g.passes[2].isFeedbackTarget = true;
+    });
+    valid("feedback target not reading feedback", [](Graph &g) { g.passes[1].isFeedbackTarget = true; });
 
     // Aux pass index.
-    row("auxPassIndex -1", false, [](Graph &g) { g.passes[1].auxPassIndex = -1; });
-    row("auxPassIndex own index", false, [](Graph &g) { g.passes[1].auxPassIndex = 1; });
-    row("auxPassIndex later pass", false, [](Graph &g) { g.passes[1].auxPassIndex = 2; });
-    row("auxPassIndex earlier pass", true, [](Graph &g) { g.passes[2].auxPassIndex = 0; });
+    broken("auxPassIndex -1", Rule::AuxFromEarlierPass, 1, [](Graph &g) { g.passes[1].auxPassIndex = -1; });
+    broken("auxPassIndex own index", Rule::AuxFromEarlierPass, 1, [](Graph &g) { g.passes[1].auxPassIndex = 1; });
+    broken("auxPassIndex later pass", Rule::AuxFromEarlierPass, 1, [](Graph &g) { g.passes[1].auxPassIndex = 2; });
+    valid("auxPassIndex earlier pass", [](Graph &g) { g.passes[2].auxPassIndex = 0; });
 
     // Shader resources.
-    row("empty vertex resource", false, [](Graph &g) { g.passes[1].vertexSpirvResource.clear(); });
-    row("empty fragment resource", false, [](Graph &g) { g.passes[0].fragmentSpirvResource.clear(); });
+    broken("empty vertex resource", Rule::ShaderResources, 1, [](Graph &g) {
+        g.passes[1].vertexSpirvResource.clear();
+    });
+    broken("empty fragment resource", Rule::ShaderResources, 0, [](Graph &g) {
+        g.passes[0].fragmentSpirvResource.clear();
+    });
 
     // Input and parameter counts.
-    row("8 sampled inputs", true, [](Graph &g) { g.passes[2] = makePass({1, 0, -2, 1, 0, -2, 1, 0}); g.passes[2].isFinalPass = true; });
-    row("9 sampled inputs", false, [](Graph &g) { g.passes[2] = makePass({1, 0, -2, 1, 0, -2, 1, 0, 1}); g.passes[2].isFinalPass = true; });
-    row("15 params at offsets 0 to 14", true, [](Graph &g) { g.passes[1].params = paramsAt(offsetRange(15)); });
-    // Sixteen floats cannot fit fifteen slots, so the slot rule breaks as well.
-    row("16 params", false, [](Graph &g) { g.passes[1].params = paramsAt(offsetRange(16)); });
+    valid("8 sampled inputs", [](Graph &g) {
+        g.passes[2] = makePass({1, 0, ResourceRef::SourceImage, 1, 0, ResourceRef::SourceImage, 1, 0});
+        g.passes[2].isFinalPass = true;
+    });
+    broken("9 sampled inputs", Rule::SampledInputLimit, 2, [](Graph &g) {
+        g.passes[2] = makePass({1, 0, ResourceRef::SourceImage, 1, 0, ResourceRef::SourceImage, 1, 0, 1});
+        g.passes[2].isFinalPass = true;
+    });
+    valid("15 params at offsets 0 to 14", [](Graph &g) { g.passes[1].params = paramsAt(offsetRange(15)); });
+    // Sixteen floats cannot fit fifteen slots either; the count comes first.
+    broken("16 params", Rule::ParameterLimit, 1, [](Graph &g) { g.passes[1].params = paramsAt(offsetRange(16)); });
 
     // Parameter slots.
-    row("single param at offset 15", false, [](Graph &g) { g.passes[1].params = paramsAt({15}); });
-    row("two params sharing offset 3", false, [](Graph &g) { g.passes[1].params = paramsAt({3, 3}); });
-    row("params at offsets 0 and 5", true, [](Graph &g) { g.passes[1].params = paramsAt({0, 5}); });
+    broken("single param at offset 15", Rule::ParameterSlots, 1, [](Graph &g) { g.passes[1].params = paramsAt({15}); });
+    broken("two params sharing offset 3", Rule::ParameterSlots, 1, [](Graph &g) {
+        g.passes[1].params = paramsAt({3, 3});
+    });
+    valid("params at offsets 0 and 5", [](Graph &g) { g.passes[1].params = paramsAt({0, 5}); });
 
     // Shared constant black.
-    row("shared constant black with wrap mode 1", true, [](Graph &g) {
+    valid("shared constant black with wrap mode 1", [](Graph &g) {
         makeConstantBlack(g);
         g.passes[1].shareConstantBlack = true;
-        g.passes[1].wrapMode = 1;
+        g.passes[1].wrapMode = Graph::SharedConstantBlackWrapMode;
     });
-    row("shared constant black with wrap mode 0", false, [](Graph &g) {
+    broken("shared constant black with wrap mode 0", Rule::SharedConstantBlack, 1, [](Graph &g) {
         makeConstantBlack(g);
         g.passes[1].shareConstantBlack = true;
     });
-    row("shared constant black without id", false, [](Graph &g) {
+    broken("shared constant black without id", Rule::SharedConstantBlack, 1, [](Graph &g) {
         g.passes[1].shareConstantBlack = true;
-        g.passes[1].wrapMode = 1;
+        g.passes[1].wrapMode = Graph::SharedConstantBlackWrapMode;
     });
 
     // Constant-black passes.
-    row("constant black with own id", true, [](Graph &g) { makeConstantBlack(g); });
-    row("constant black id carried only by another pass", true, [](Graph &g) {
+    valid("constant black with own id", [](Graph &g) { makeConstantBlack(g); });
+    valid("constant black id carried only by another pass", [](Graph &g) {
         g.passes[1].constantBlackWhenZero = QStringLiteral("gain");
         g.passes[0].params = {param("gain", 0)};
     });
-    row("constant black id carried by no pass", false, [](Graph &g) {
+    broken("constant black id carried by no pass", Rule::ConstantBlackPass, 1, [](Graph &g) {
         g.passes[1].constantBlackWhenZero = QStringLiteral("gain");
         g.passes[0].params = {param("level", 0)};
     });
-    row("constant black id in a graph without params", false, [](Graph &g) {
+    broken("constant black id in a graph without params", Rule::ConstantBlackPass, 1, [](Graph &g) {
         g.passes[1].constantBlackWhenZero = QStringLiteral("gain");
     });
-    row("constant black id differs in case", false, [](Graph &g) {
+    broken("constant black id differs in case", Rule::ConstantBlackPass, 1, [](Graph &g) {
         g.passes[1].constantBlackWhenZero = QStringLiteral("gain");
         g.passes[0].params = {param("Gain", 0)};
     });
-    row("constant black with mipmap", false, [](Graph &g) { makeConstantBlack(g); g.passes[1].mipmap = true; });
-    row("constant black cached by parameters", false, [](Graph &g) {
+    broken("constant black with mipmap", Rule::ConstantBlackPass, 1, [](Graph &g) {
+        makeConstantBlack(g);
+        g.passes[1].mipmap = true;
+    });
+    broken("constant black cached by parameters", Rule::ConstantBlackPass, 1, [](Graph &g) {
         makeConstantBlack(g);
         makeParameterCached(g);
     });
     // Pass 2 stays the one ordinary final pass, so only the constant-black rule breaks.
-    row("constant black marked final", false, [](Graph &g) { makeConstantBlack(g); g.passes[1].isFinalPass = true; });
-    row("constant black feedback target", false, [](Graph &g) {
+    broken("constant black marked final", Rule::ConstantBlackPass, 1, [](Graph &g) {
+        makeConstantBlack(g);
+        g.passes[1].isFinalPass = true;
+    });
+    broken("constant black feedback target", Rule::ConstantBlackPass, 1, [](Graph &g) {
         makeConstantBlack(g);
         g.passes[1].isFeedbackTarget = true;
     });
-    row("constant black feedback reader", false, [](Graph &g) {
+    broken("constant black feedback reader", Rule::ConstantBlackPass, 1, [](Graph &g) {
         makeConstantBlack(g);
         g.passes[1].isFeedbackTarget = true;
         g.passes[1].isFeedbackReader = true;
     });
-    row("constant black alpha 0.5", false, [](Graph &g) { makeConstantBlack(g); g.passes[1].constantBlackAlpha = 0.5f; });
-    row("constant black alpha NaN", false, [](Graph &g) {
+    broken("constant black alpha 0.5", Rule::ConstantBlackPass, 1, [](Graph &g) {
+        makeConstantBlack(g);
+        g.passes[1].constantBlackAlpha = 0.5f;
+    });
+    broken("constant black alpha NaN", Rule::ConstantBlackPass, 1, [](Graph &g) {
         makeConstantBlack(g);
         g.passes[1].constantBlackAlpha = std::numeric_limits<float>::quiet_NaN();
     });
-    row("constant black alpha -0.0", true, [](Graph &g) { makeConstantBlack(g); g.passes[1].constantBlackAlpha = -0.0f; });
-    row("constant black alpha 0.0", true, [](Graph &g) { makeConstantBlack(g); g.passes[1].constantBlackAlpha = 0.0f; });
-    row("constant black alpha 1.0", true, [](Graph &g) { makeConstantBlack(g); g.passes[1].constantBlackAlpha = 1.0f; });
-    row("constant black sampling itself", false, [](Graph &g) {
+    valid("constant black alpha -0.0", [](Graph &g) { makeConstantBlack(g); g.passes[1].constantBlackAlpha = -0.0f; });
+    valid("constant black alpha 0.0", [](Graph &g) { makeConstantBlack(g); g.passes[1].constantBlackAlpha = 0.0f; });
+    valid("constant black alpha 1.0", [](Graph &g) { makeConstantBlack(g); g.passes[1].constantBlackAlpha = 1.0f; });
+    broken("constant black sampling itself", Rule::SampledInputs, 1, [](Graph &g) {
         makeConstantBlack(g);
         g.passes[1].sampledInputs = {{1}};
     });
 
     // Parameter-cached passes.
-    row("parameter cached before the last pass", true, [](Graph &g) { makeParameterCached(g); });
-    row("parameter cached with one input", false, [](Graph &g) {
+    valid("parameter cached before the last pass", [](Graph &g) { makeParameterCached(g); });
+    broken("parameter cached with one input", Rule::ParameterCachedPass, 1, [](Graph &g) {
         makeParameterCached(g);
         g.passes[1].sampledInputs = {{0}};
     });
-    row("parameter cached with viewport size", false, [](Graph &g) {
+    broken("parameter cached with viewport size", Rule::ParameterCachedPass, 1, [](Graph &g) {
         makeParameterCached(g);
         g.passes[1].scaleSource = Graph::ScaleSource::Viewport;
     });
-    row("parameter cached with source size", false, [](Graph &g) {
+    broken("parameter cached with source size", Rule::ParameterCachedPass, 1, [](Graph &g) {
         makeParameterCached(g);
         g.passes[1].scaleSource = Graph::ScaleSource::Source;
     });
-    row("parameter cached feedback target", false, [](Graph &g) {
+    broken("parameter cached feedback target", Rule::ParameterCachedPass, 1, [](Graph &g) {
         makeParameterCached(g);
         g.passes[1].isFeedbackTarget = true;
     });
-    row("parameter cached marked final", false, [](Graph &g) {
+    broken("parameter cached marked final", Rule::ParameterCachedPass, 1, [](Graph &g) {
         makeParameterCached(g);
         g.passes[1].isFinalPass = true;
     });
 
     // Sampled inputs.
-    row("input -1 without feedback reader", false, [](Graph &g) { g.passes[1].sampledInputs = {{0}, {-1}}; });
-    row("input -2 on pass 2", true, [](Graph &g) { g.passes[2].sampledInputs = {{1}, {-2}}; });
-    row("input own index", false, [](Graph &g) { g.passes[1].sampledInputs = {{1}}; });
-    row("input -3", false, [](Graph &g) { g.passes[1].sampledInputs = {{-3}}; });
-    row("input later pass", false, [](Graph &g) { g.passes[1].sampledInputs = {{2}}; });
-    row("feedback pass sampling previous pass and itself", true, [](Graph &g) {
+    broken("input -1 without feedback reader", Rule::SampledInputs, 1, [](Graph &g) {
+        g.passes[1].sampledInputs = {{0}, {ResourceRef::FeedbackImage}};
+    });
+    valid("input -2 on pass 2", [](Graph &g) { g.passes[2].sampledInputs = {{1}, {ResourceRef::SourceImage}}; });
+    broken("input own index", Rule::SampledInputs, 1, [](Graph &g) { g.passes[1].sampledInputs = {{1}}; });
+    broken("input -3", Rule::SampledInputs, 1, [](Graph &g) { g.passes[1].sampledInputs = {{-3}}; });
+    broken("input later pass", Rule::SampledInputs, 1, [](Graph &g) { g.passes[1].sampledInputs = {{2}}; });
+    valid("feedback pass sampling previous pass and itself", [](Graph &g) {
         g.passes[1].isFeedbackTarget = true;
         g.passes[1].isFeedbackReader = true;
-        g.passes[1].sampledInputs = {{0}, {-1}};
+        g.passes[1].sampledInputs = {{0}, {ResourceRef::FeedbackImage}};
         g.feedbackPassIndex = 1;
     });
 
     // Graph rules after the passes.
-    row("feedbackPassIndex names a non-target", false, [](Graph &g) { g.feedbackPassIndex = 1; });
-    row("no final pass", false, [](Graph &g) { g.passes[2].isFinalPass = false; });
-    row("two final passes", false, [](Graph &g) { g.passes[1].isFinalPass = true; });
-    row("final pass not last", false, [](Graph &g) {
+    broken("feedbackPassIndex names a non-target", Rule::FeedbackPassIsTarget, 1, [](Graph &g) {
+        g.feedbackPassIndex = 1;
+    });
+    broken("no final pass", Rule::OneFinalPassLast, -1, [](Graph &g) { g.passes[2].isFinalPass = false; });
+    broken("two final passes", Rule::OneFinalPassLast, -1, [](Graph &g) { g.passes[1].isFinalPass = true; });
+    broken("final pass not last", Rule::OneFinalPassLast, -1, [](Graph &g) {
         g.passes[1].isFinalPass = true;
         g.passes[2].isFinalPass = false;
     });
     // What compiling a preset without declared passes gives: only the boost pass.
-    row("only a boost pass sampling -1", false, [](Graph &g) {
-        g.passes = {makePass({-1})};
+    broken("only a boost pass sampling -1", Rule::SampledInputs, 0, [](Graph &g) {
+        g.passes = {makePass({ResourceRef::FeedbackImage})};
         g.passes[0].isFinalPass = true;
     });
 }
@@ -326,11 +376,17 @@ void TestVulkanRenderGraph::isValid_data()
 void TestVulkanRenderGraph::isValid()
 {
     QFETCH(Mutation, mutate);
-    QFETCH(bool, expected);
+    QFETCH(Verdict, expected);
 
     VulkanRenderGraph graph = baseGraph();
     mutate(graph);
-    QCOMPARE(graph.isValid(), expected);
+    const Verdict verdict = graph.firstBrokenRule();
+    QCOMPARE(graph.isValid(), !expected.has_value());
+    QCOMPARE(verdict.has_value(), expected.has_value());
+    if (expected) {
+        QCOMPARE(VulkanRenderGraph::ruleText(verdict->rule), VulkanRenderGraph::ruleText(expected->rule));
+        QCOMPARE(verdict->passIndex, expected->passIndex);
+    }
 }
 
 void TestVulkanRenderGraph::isValidLeavesGraphUnchanged()
@@ -338,9 +394,9 @@ void TestVulkanRenderGraph::isValidLeavesGraphUnchanged()
     VulkanRenderGraph graph = baseGraph();
     makeConstantBlack(graph);
     graph.passes[1].shareConstantBlack = true;
-    graph.passes[1].wrapMode = 1;
+    graph.passes[1].wrapMode = Graph::SharedConstantBlackWrapMode;
     graph.passes[1].constantBlackAlpha = -0.0f;
-    graph.passes.insert(1, makePass({0, -1, -2}));
+    graph.passes.insert(1, makePass({0, ResourceRef::FeedbackImage, ResourceRef::SourceImage}));
     graph.passes[1].isFeedbackTarget = true;
     graph.passes[1].isFeedbackReader = true;
     graph.passes[1].params = paramsAt({4, 0, 9});

@@ -14,4 +14,9 @@ QString catalogueText(const char *text)
     return found.value();
 }
 
+QString presetPassText(const FirstPartyPresetSource::PresetDecl &preset, int passIndex)
+{
+    return QString::asprintf("preset '%s' pass %d ('%s')", preset.name, passIndex, preset.passes[passIndex].component);
+}
+
 } // namespace passbake

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FirstPartyPresets.h"
+
 #include <QString>
 
 namespace passbake {
@@ -12,5 +14,8 @@ namespace passbake {
 // never change, as the catalogue's string literals do; tables a test builds
 // hold literals too.
 QString catalogueText(const char *text);
+
+// "preset 'NAME' pass N ('COMPONENT')": how messages name a pass of a preset.
+QString presetPassText(const FirstPartyPresetSource::PresetDecl &preset, int passIndex);
 
 } // namespace passbake

@@ -304,9 +304,9 @@ void CompiledProgramCheck::checkPreset(const PresetDecl &preset, const EmittedPr
         }
         const ComponentSourceFacts *slang = hasSlang ? m_sources.componentFacts(slangPath) : nullptr;
         for (const Cause &cause : causes) {
-            Diagnostic failure = diagnostic(QString::asprintf("preset '%s' pass %d ('%s'): %s %s", preset.name, p,
-                                                              preset.passes[p].component, qUtf8Printable(path),
-                                                              qUtf8Printable(cause.text)),
+            Diagnostic failure = diagnostic(presetPassText(preset, p)
+                                                + QString::asprintf(": %s %s", qUtf8Printable(path),
+                                                                    qUtf8Printable(cause.text)),
                                             path);
             addSourceNote(cause.fact, slangPath, slang, failure);
             failures.append(failure);

@@ -20,11 +20,15 @@ struct ValueOverride {
     float value;
 };
 
+// The scaleSource codes of a pass that is not sized from its source.
+inline constexpr int kViewportScale = 1;
+inline constexpr int kAbsoluteScale = 2;
+
 struct PassDecl {
     const char *component;
     const char *alias;
     bool linearFilter;
-    int scaleSource; // 1 Viewport, 2 Absolute, anything else Source
+    int scaleSource; // kViewportScale, kAbsoluteScale, anything else Source
     float scaleX;
     float scaleY;
     int absoluteWidth;

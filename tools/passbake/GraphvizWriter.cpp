@@ -75,8 +75,11 @@ QString passNode(const VulkanRenderGraph &graph, int passIndex)
 QString inputEdge(int passIndex, int binding, int input)
 {
     const QString target = nodeId(passIndex);
-    const QString from = input == -2 ? QStringLiteral("source") : input == -1 ? target : nodeId(input);
-    const QString style = input == -1 ? QStringLiteral(", style=dashed") : QString();
+    using ResourceRef = VulkanRenderGraph::ResourceRef;
+    const bool feedback = input == ResourceRef::FeedbackImage;
+    const QString from =
+        input == ResourceRef::SourceImage ? QStringLiteral("source") : feedback ? target : nodeId(input);
+    const QString style = feedback ? QStringLiteral(", style=dashed") : QString();
     return QStringLiteral("  ") + from + QStringLiteral(" -> ") + target + QStringLiteral(" [label=\"")
         + QString::number(binding) + QLatin1Char('"') + style + QStringLiteral("];\n");
 }

@@ -18,6 +18,7 @@ namespace {
 using FirstPartyPresetSource::PassDecl;
 using FirstPartyPresetSource::PresetDecl;
 using Pass = VulkanRenderGraph::Pass;
+using ResourceRef = VulkanRenderGraph::ResourceRef;
 
 constexpr QLatin1String kVertexSpirvResource(":/shaders/vulkan/spirv/fullscreen.vert.spv");
 constexpr QLatin1String kReservedParameterId("mask_hdr_ready");
@@ -31,9 +32,9 @@ using AliasTable = QHash<QString, int>;
 VulkanRenderGraph::ScaleSource scaleSourceOf(int declared)
 {
     switch (declared) {
-    case 1:
+    case FirstPartyPresetSource::kViewportScale:
         return VulkanRenderGraph::ScaleSource::Viewport;
-    case 2:
+    case FirstPartyPresetSource::kAbsoluteScale:
         return VulkanRenderGraph::ScaleSource::Absolute;
     default:
         return VulkanRenderGraph::ScaleSource::Source;
@@ -93,9 +94,9 @@ void setFeedbackAndImplicitInputs(bool isFeedbackPass, int passIndex, VulkanRend
         graph.feedbackPassIndex = passIndex;
 
     if (!pass.cacheByParameters)
-        pass.sampledInputs.append(VulkanRenderGraph::ResourceRef{passIndex == 0 ? -2 : passIndex - 1});
+        pass.sampledInputs.append(ResourceRef{passIndex == 0 ? ResourceRef::SourceImage : passIndex - 1});
     if (isFeedbackPass)
-        pass.sampledInputs.append(VulkanRenderGraph::ResourceRef{-1});
+        pass.sampledInputs.append(ResourceRef{ResourceRef::FeedbackImage});
 }
 
 bool sampledInputsContain(const Pass &pass, int passIndex)
@@ -118,7 +119,7 @@ QString carriedAliasesNote(const AliasTable &aliases)
 // Resolves every "input" directive before the caller checks the input limit;
 // overLimit becomes the index of the directive whose input went over it, or
 // stays -1.
-bool addAliasInputs(const PresetDecl &preset, const PassDecl &decl, int passIndex, const QString &slangPath,
+bool addAliasInputs(const PresetDecl &preset, int passIndex, const QString &slangPath,
                     const ComponentSourceFacts &facts, const AliasTable &aliases, Pass &pass, qsizetype &overLimit,
                     Diagnostic *error)
 {
@@ -127,10 +128,10 @@ bool addAliasInputs(const PresetDecl &preset, const PassDecl &decl, int passInde
         const QString &name = facts.aliasInputs.at(k);
         const auto found = aliases.constFind(name);
         if (found == aliases.constEnd()) {
-            *error = diagnostic(QString::asprintf("preset '%s' pass %d ('%s') declares //! input %s but no earlier "
-                                                  "pass carries that alias (%s)",
-                                                  preset.name, passIndex, decl.component, qUtf8Printable(name),
-                                                  qUtf8Printable(slangPath)),
+            *error = diagnostic(presetPassText(preset, passIndex)
+                                    + QString::asprintf(" declares //! input %s but no earlier pass carries that "
+                                                        "alias (%s)",
+                                                        qUtf8Printable(name), qUtf8Printable(slangPath)),
                                 slangPath, facts.aliasInputPlaces.at(k).name);
             error->notes.append(carriedAliasesNote(aliases));
             return false;
@@ -181,35 +182,37 @@ Pass boostPass(int lastDeclaredPassIndex)
     return pass;
 }
 
-Diagnostic cannotReadSource(const PresetDecl &preset, const PassDecl &decl, int passIndex, const QString &path)
+Diagnostic cannotReadSource(const PresetDecl &preset, int passIndex, const QString &path)
 {
-    return diagnostic(QString::asprintf("preset '%s' pass %d ('%s') cannot read its source %s", preset.name,
-                                        passIndex, decl.component, qUtf8Printable(path)),
+    return diagnostic(presetPassText(preset, passIndex)
+                          + QString::asprintf(" cannot read its source %s", qUtf8Printable(path)),
                       path);
 }
 
 // False, with its message, when the source holds a line the scan cannot read
 // exactly: a NUL byte, or a "//! input" or "//! param" line that is no
 // directive. The first such line in the file is named.
-bool sourceHoldsOnlyReadableLines(const PresetDecl &preset, const PassDecl &decl, int passIndex,
-                                  const QString &path, const ComponentSourceFacts &facts, Diagnostic *error)
+bool sourceHoldsOnlyReadableLines(const PresetDecl &preset, int passIndex, const QString &path,
+                                  const ComponentSourceFacts &facts, Diagnostic *error)
 {
     const SourcePosition nul = facts.firstNul;
     const MalformedDirective &directive = facts.malformedDirective;
     if (nul.line != 0 && (directive.isEmpty() || nul.line <= directive.where.line)) {
-        *error = diagnostic(QString::asprintf("preset '%s' pass %d ('%s') cannot read its source %s: line %d holds "
-                                              "a NUL byte, so the file is no text",
-                                              preset.name, passIndex, decl.component, qUtf8Printable(path), nul.line),
+        *error = diagnostic(presetPassText(preset, passIndex)
+                                + QString::asprintf(" cannot read its source %s: line %d holds a NUL byte, so the "
+                                                    "file is no text",
+                                                    qUtf8Printable(path), nul.line),
                             path, nul);
         return false;
     }
     if (directive.isEmpty())
         return true;
     const QByteArray keyword = directive.keyword.toLatin1();
-    *error = diagnostic(QString::asprintf("preset '%s' pass %d ('%s') cannot read line %d of its source %s: it "
-                                          "starts as a //! %s directive but is not '//! %s NAME'",
-                                          preset.name, passIndex, decl.component, directive.where.line,
-                                          qUtf8Printable(path), keyword.constData(), keyword.constData()),
+    *error = diagnostic(presetPassText(preset, passIndex)
+                            + QString::asprintf(" cannot read line %d of its source %s: it starts as a //! %s "
+                                                "directive but is not '//! %s NAME'",
+                                                directive.where.line, qUtf8Printable(path), keyword.constData(),
+                                                keyword.constData()),
                         path, directive.where);
     error->notes.append(QStringLiteral("a directive is the whole line: '//! %1', a name of letters, digits and "
                                        "'_', and nothing after it")
@@ -223,7 +226,7 @@ bool sourceHoldsOnlyReadableLines(const PresetDecl &preset, const PassDecl &decl
 // beside the ".frag" but cannot be read (a dangling or looping link, say) is
 // broken, not absent: taking the ".frag" would build the pass from the wrong
 // source.
-bool findPassSource(const QString &componentsDir, const PresetDecl &preset, const PassDecl &decl, int passIndex,
+bool findPassSource(const QString &componentsDir, const PresetDecl &preset, int passIndex,
                     const QString &component, SourceCache &sources, QString &slangPath,
                     const ComponentSourceFacts *&slangFacts, Diagnostic *error)
 {
@@ -236,18 +239,27 @@ bool findPassSource(const QString &componentsDir, const PresetDecl &preset, cons
         // silently lose the pass's inputs and parameters.
         slangFacts = sources.componentFacts(slangPath);
         if (slangFacts)
-            return sourceHoldsOnlyReadableLines(preset, decl, passIndex, slangPath, *slangFacts, error);
-        *error = cannotReadSource(preset, decl, passIndex, slangPath);
+            return sourceHoldsOnlyReadableLines(preset, passIndex, slangPath, *slangFacts, error);
+        *error = cannotReadSource(preset, passIndex, slangPath);
         return false;
     }
     if (sources.status(fragPath).exists) {
         sources.recordInput(fragPath);
         return true;
     }
-    *error = diagnostic(QString::asprintf("preset '%s' pass %d ('%s') has no shaders/vulkan/components source",
-                                          preset.name, passIndex, decl.component),
+    *error = diagnostic(presetPassText(preset, passIndex) + QStringLiteral(" has no shaders/vulkan/components source"),
                         slangPath);
     return false;
+}
+
+// Names the graph's first broken rule, and the pass that breaks it.
+QString brokenRuleNote(const VulkanRenderGraph &graph, const VulkanRenderGraph::BrokenRule &broken)
+{
+    const QString rule = QLatin1String(VulkanRenderGraph::ruleText(broken.rule));
+    if (broken.passIndex < 0)
+        return QStringLiteral("the graph breaks the rule: ") + rule;
+    return QStringLiteral("pass %1 ('%2') breaks the rule: %3")
+        .arg(QString::number(broken.passIndex), graph.passes.at(broken.passIndex).debugName, rule);
 }
 
 bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadataPool, const PassDecl &passDecl,
@@ -277,17 +289,16 @@ bool buildPass(const PresetContext &context, int passIndex, const AliasTable &al
 
     QString slangPath;
     const ComponentSourceFacts *slangFacts = nullptr;
-    if (!findPassSource(context.componentsDir, preset, decl, passIndex, component, context.sources, slangPath,
+    if (!findPassSource(context.componentsDir, preset, passIndex, component, context.sources, slangPath,
                         slangFacts, error))
         return false;
     usesFrameCount = usesFrameCount || (slangFacts && slangFacts->usesFrameCount);
     qsizetype overLimit = -1;
     if (slangFacts
-        && !addAliasInputs(preset, decl, passIndex, slangPath, *slangFacts, aliases, pass, overLimit, error))
+        && !addAliasInputs(preset, passIndex, slangPath, *slangFacts, aliases, pass, overLimit, error))
         return false;
     if (pass.sampledInputs.size() > VulkanRenderGraph::MaxSampledInputsPerPass) {
-        *error = diagnostic(QString::asprintf("preset '%s' pass %d ('%s') exceeds MaxSampledInputsPerPass",
-                                              preset.name, passIndex, decl.component),
+        *error = diagnostic(presetPassText(preset, passIndex) + QStringLiteral(" exceeds MaxSampledInputsPerPass"),
                             slangFacts ? slangPath : QString(),
                             overLimit >= 0 ? slangFacts->aliasInputPlaces.at(overLimit).directive : SourcePosition());
         return false;
@@ -335,8 +346,7 @@ bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadat
     if (slotCount > VulkanRenderGraph::MaxParamFloatsPerPass) {
         // Slots go to the ids in ascending order: this id's took the pass over the limit.
         const QString &overLimit = ids.at(VulkanRenderGraph::MaxParamFloatsPerPass);
-        *error = diagnostic(QString::asprintf("preset '%s' pass %d ('%s') exceeds MaxParamFloatsPerPass",
-                                              preset.name, passIndex, passDecl.component),
+        *error = diagnostic(presetPassText(preset, passIndex) + QStringLiteral(" exceeds MaxParamFloatsPerPass"),
                             slangFacts ? slangPath : QString(), parameterPlace(slangFacts, overLimit).directive);
         return false;
     }
@@ -383,8 +393,9 @@ bool compilePreset(const QString &shadersDir, const PresetDecl &preset, SourceCa
     }
     graph.passes.append(boostPass(preset.passCount - 1));
 
-    if (!graph.isValid()) {
+    if (const std::optional<VulkanRenderGraph::BrokenRule> broken = graph.firstBrokenRule()) {
         *error = diagnostic(QString::asprintf("preset '%s' produced an invalid VulkanRenderGraph", preset.name));
+        error->notes.append(brokenRuleNote(graph, *broken));
         return false;
     }
     return true;

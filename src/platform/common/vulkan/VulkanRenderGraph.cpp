@@ -2,11 +2,14 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 using Pass = VulkanRenderGraph::Pass;
+using ResourceRef = VulkanRenderGraph::ResourceRef;
+using Rule = VulkanRenderGraph::Rule;
 
 bool isEarlierPassIndex(int value, int passIndex)
 {
@@ -28,6 +31,13 @@ bool hasFeedbackOrFinalFlag(const Pass &pass)
     return pass.isFinalPass || pass.isFeedbackTarget || pass.isFeedbackReader;
 }
 
+bool feedbackFlagsAgree(const Pass &pass)
+{
+    if (pass.isFeedbackReader && !pass.isFeedbackTarget)
+        return false;
+    return !((pass.isFeedbackReader || pass.isFeedbackTarget) && pass.isFinalPass);
+}
+
 bool slotsFitParameterBlock(const Pass &pass)
 {
     std::array<bool, VulkanRenderGraph::MaxParamFloatsPerPass> used{};
@@ -37,6 +47,13 @@ bool slotsFitParameterBlock(const Pass &pass)
         used[param.floatOffset] = true;
     }
     return true;
+}
+
+bool sharedConstantBlackIsValid(const Pass &pass)
+{
+    return !pass.shareConstantBlack
+        || (!pass.constantBlackWhenZero.isEmpty()
+            && pass.wrapMode == VulkanRenderGraph::SharedConstantBlackWrapMode);
 }
 
 bool constantBlackPassIsValid(const Pass &pass, const QSet<QString> &carriedIds)
@@ -57,70 +74,139 @@ bool parameterCachedPassIsValid(const Pass &pass)
 
 bool sampledInputsAreValid(const Pass &pass, int passIndex)
 {
-    for (const VulkanRenderGraph::ResourceRef &input : pass.sampledInputs) {
+    for (const ResourceRef &input : pass.sampledInputs) {
         const int value = input.passIndex;
-        if (value == -1 && !pass.isFeedbackReader)
+        if (value == ResourceRef::FeedbackImage && !pass.isFeedbackReader)
             return false;
-        if (value != -1 && value != -2 && !isEarlierPassIndex(value, passIndex))
+        if (value != ResourceRef::FeedbackImage && value != ResourceRef::SourceImage
+            && !isEarlierPassIndex(value, passIndex))
             return false;
     }
     return true;
 }
 
-// Checks one pass; counts it in finalPassCount when it is an ordinary final pass.
-bool passIsValid(const Pass &pass, int passIndex, const QSet<QString> &carriedIds, int &finalPassCount)
+// The rules every pass keeps, whatever its kind.
+std::optional<Rule> firstBrokenFieldRule(const Pass &pass, int passIndex)
 {
     if (pass.scaleInputPassIndex < -1 || pass.scaleInputPassIndex > passIndex - 1)
-        return false;
-    if (pass.isFeedbackReader && !pass.isFeedbackTarget)
-        return false;
-    if ((pass.isFeedbackReader || pass.isFeedbackTarget) && pass.isFinalPass)
-        return false;
+        return Rule::ExtentFromEarlierPass;
+    if (!feedbackFlagsAgree(pass))
+        return Rule::FeedbackFlags;
     if (pass.auxPassIndex != -2 && !isEarlierPassIndex(pass.auxPassIndex, passIndex))
-        return false;
+        return Rule::AuxFromEarlierPass;
     if (pass.fragmentSpirvResource.isEmpty() || pass.vertexSpirvResource.isEmpty())
-        return false;
+        return Rule::ShaderResources;
     if (pass.sampledInputs.size() > VulkanRenderGraph::MaxSampledInputsPerPass)
-        return false;
+        return Rule::SampledInputLimit;
     if (pass.params.size() > VulkanRenderGraph::MaxParamFloatsPerPass)
-        return false;
+        return Rule::ParameterLimit;
     if (!slotsFitParameterBlock(pass))
-        return false;
-    if (pass.shareConstantBlack && (pass.constantBlackWhenZero.isEmpty() || pass.wrapMode != 1))
-        return false;
+        return Rule::ParameterSlots;
+    if (!sharedConstantBlackIsValid(pass))
+        return Rule::SharedConstantBlack;
+    return std::nullopt;
+}
 
+// Then the rule of the pass's kind, and the input rule, which a
+// parameter-cached pass, sampling nothing, keeps already.
+std::optional<Rule> firstBrokenPassRule(const Pass &pass, int passIndex, const QSet<QString> &carriedIds)
+{
+    if (const std::optional<Rule> broken = firstBrokenFieldRule(pass, passIndex))
+        return broken;
     if (!pass.constantBlackWhenZero.isEmpty()) {
         if (!constantBlackPassIsValid(pass, carriedIds))
-            return false;
+            return Rule::ConstantBlackPass;
     } else if (pass.cacheByParameters) {
-        return parameterCachedPassIsValid(pass);
-    } else if (pass.isFinalPass) {
-        ++finalPassCount;
+        if (!parameterCachedPassIsValid(pass))
+            return Rule::ParameterCachedPass;
+        return std::nullopt;
     }
-    return sampledInputsAreValid(pass, passIndex);
+    if (!sampledInputsAreValid(pass, passIndex))
+        return Rule::SampledInputs;
+    return std::nullopt;
+}
+
+// Constant-black and parameter-cached passes are never final, so once every
+// pass keeps its rules, counting all final passes counts the ordinary ones.
+bool onlyTheLastPassIsFinal(const QList<Pass> &passes)
+{
+    const auto finalPasses = std::count_if(passes.cbegin(), passes.cend(), [](const Pass &pass) {
+        return pass.isFinalPass;
+    });
+    return finalPasses == 1 && passes.last().isFinalPass;
+}
+
+VulkanRenderGraph::BrokenRule brokenRule(Rule rule, int passIndex = -1)
+{
+    return VulkanRenderGraph::BrokenRule{rule, passIndex};
 }
 
 } // namespace
 
-bool VulkanRenderGraph::isValid() const
+std::optional<VulkanRenderGraph::BrokenRule> VulkanRenderGraph::firstBrokenRule() const
 {
     const int passCount = static_cast<int>(passes.size());
     if (passCount < 1)
-        return false;
+        return brokenRule(Rule::HasPasses);
     if (feedbackPassIndex < -1 || feedbackPassIndex > passCount - 1)
-        return false;
+        return brokenRule(Rule::FeedbackPassInRange);
 
     const QSet<QString> carriedIds = carriedParameterIds(passes);
-    int finalPassCount = 0;
     for (int i = 0; i < passCount; ++i) {
-        if (!passIsValid(passes.at(i), i, carriedIds, finalPassCount))
-            return false;
+        if (const std::optional<Rule> broken = firstBrokenPassRule(passes.at(i), i, carriedIds))
+            return brokenRule(*broken, i);
     }
 
     if (feedbackPassIndex >= 0) {
         const Pass &feedbackPass = passes.at(feedbackPassIndex);
         if (!feedbackPass.isFeedbackTarget || feedbackPass.isFinalPass)
-            return false;
+            return brokenRule(Rule::FeedbackPassIsTarget, feedbackPassIndex);
     }
-    return finalPassCount == 1 && passes.last().isFinalPass;
+    if (!onlyTheLastPassIsFinal(passes))
+        return brokenRule(Rule::OneFinalPassLast);
+    return std::nullopt;
+}
+
+bool VulkanRenderGraph::isValid() const
+{
+    return !firstBrokenRule().has_value();
+}
+
+const char *VulkanRenderGraph::ruleText(Rule rule)
+{
+    switch (rule) {
+    case Rule::HasPasses:
+        return "a graph holds at least one pass";
+    case Rule::FeedbackPassInRange:
+        return "feedbackPassIndex is -1 or the index of a pass of the graph";
+    case Rule::ExtentFromEarlierPass:
+        return "a pass takes its extent (scaleInputPassIndex) from an earlier pass or from none";
+    case Rule::FeedbackFlags:
+        return "a pass that reads feedback is also a feedback target, and no feedback pass is the final pass";
+    case Rule::AuxFromEarlierPass:
+        return "auxPassIndex is -2 or the index of an earlier pass";
+    case Rule::ShaderResources:
+        return "a pass names a fragment and a vertex shader";
+    case Rule::SampledInputLimit:
+        return "a pass samples at most MaxSampledInputsPerPass images";
+    case Rule::ParameterLimit:
+        return "a pass receives at most MaxParamFloatsPerPass parameters";
+    case Rule::ParameterSlots:
+        return "each parameter of a pass has a push-constant float of its own, below MaxParamFloatsPerPass";
+    case Rule::SharedConstantBlack:
+        return "a pass that shares its constant black names its parameter and uses wrap mode 1";
+    case Rule::ConstantBlackPass:
+        return "a constant-black pass names a parameter some pass receives, is no feedback, final, mipmapped or "
+               "cached pass, and has alpha 0 or 1";
+    case Rule::ParameterCachedPass:
+        return "a pass cached by its parameters samples nothing, has an absolute size, and is no feedback pass and "
+               "not the final pass";
+    case Rule::SampledInputs:
+        return "a pass samples only earlier passes, the source image, and its own feedback when it reads feedback";
+    case Rule::FeedbackPassIsTarget:
+        return "the feedback pass (feedbackPassIndex) is a feedback target and not the final pass";
+    case Rule::OneFinalPassLast:
+        return "exactly one pass, the last, is the final pass";
+    }
+    return "";
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // The compiled form of one preset: the ordered full-screen passes the Vulkan
 // renderer runs per frame. Every cross-reference is a pass index, so a graph
@@ -25,6 +26,10 @@ struct VulkanRenderGraph {
     static constexpr int MaxSampledInputsPerPass = 8;
     static constexpr int MaxParamFloatsPerPass = 15;
 
+    // The wrap-mode code of every pass that shares its constant black; what
+    // the codes mean is the renderer's.
+    static constexpr std::int32_t SharedConstantBlackWrapMode = 1;
+
     // The push constants the renderer gives every pass, offsets in bytes: the
     // parameter floats, then the frame counter (uint32), the frame direction
     // (int32) and the HDR-output flag (uint32). A pass's sampled inputs are
@@ -37,9 +42,13 @@ struct VulkanRenderGraph {
     static constexpr std::uint32_t PushConstantHdrOutputActiveOffset = PushConstantFrameDirectionOffset + 4;
     static constexpr std::uint32_t SampledInputDescriptorSet = 0;
 
-    // 0 or more: an earlier pass's output; -1: the reading pass's own output of
-    // the previous frame (feedback); -2: the graph's source image.
+    // 0 or more: an earlier pass's output; or one of the two images below.
     struct ResourceRef {
+        // The reading pass's own output of the previous frame.
+        static constexpr std::int32_t FeedbackImage = -1;
+        // The frame handed to the graph.
+        static constexpr std::int32_t SourceImage = -2;
+
         std::int32_t passIndex = 0;
     };
 
@@ -81,6 +90,36 @@ struct VulkanRenderGraph {
     QString presetQrcPath;
     bool finalRealPassRespondsToHdr = false;
 
-    // The structural invariants every graph in the generated header keeps.
+    // The structural invariants every graph in the generated header keeps, in
+    // the order they are checked.
+    enum class Rule : std::uint8_t {
+        HasPasses,
+        FeedbackPassInRange,
+        ExtentFromEarlierPass,
+        FeedbackFlags,
+        AuxFromEarlierPass,
+        ShaderResources,
+        SampledInputLimit,
+        ParameterLimit,
+        ParameterSlots,
+        SharedConstantBlack,
+        ConstantBlackPass,   // of a pass that has constantBlackWhenZero
+        ParameterCachedPass, // of any other pass that has cacheByParameters
+        SampledInputs,
+        FeedbackPassIsTarget,
+        OneFinalPassLast,
+    };
+
+    struct BrokenRule {
+        Rule rule = Rule::HasPasses;
+        std::int32_t passIndex = -1; // the pass that breaks it, -1 for a rule of the graph as a whole
+    };
+
+    // The first invariant the graph breaks, nothing when it keeps them all.
+    std::optional<BrokenRule> firstBrokenRule() const;
+    // True when the graph breaks none of them.
     bool isValid() const;
+
+    // What the rule demands, in words for the author of a preset.
+    static const char *ruleText(Rule rule);
 };
