@@ -262,52 +262,6 @@ QString brokenRuleNote(const VulkanRenderGraph &graph, const VulkanRenderGraph::
         .arg(QString::number(broken.passIndex), graph.passes.at(broken.passIndex).debugName, rule);
 }
 
-bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadataPool, const PassDecl &passDecl,
-                          const QString &slangPath, const ComponentSourceFacts *slangFacts, int passIndex, Pass &pass,
-                          Diagnostic *error);
-
-// What one preset's passes share while they are built.
-struct PresetContext {
-    const QString componentsDir;
-    const PresetDecl &preset;
-    SourceCache &sources;
-    const QSet<QString> metadataPool;
-    const int declaredFeedback;
-};
-
-bool buildPass(const PresetContext &context, int passIndex, const AliasTable &aliases, VulkanRenderGraph &graph,
-               Pass &pass, bool &usesFrameCount, Diagnostic *error)
-{
-    const PresetDecl &preset = context.preset;
-    const PassDecl &decl = preset.passes[passIndex];
-    const QString component = catalogueText(decl.component);
-    setIdentity(component, pass);
-    copyDeclaredSettings(decl, pass);
-    if (!resolveExtentAlias(decl, aliases, pass, error))
-        return false;
-    setFeedbackAndImplicitInputs(decl.feedback || passIndex == context.declaredFeedback, passIndex, graph, pass);
-
-    QString slangPath;
-    const ComponentSourceFacts *slangFacts = nullptr;
-    if (!findPassSource(context.componentsDir, preset, passIndex, component, context.sources, slangPath,
-                        slangFacts, error))
-        return false;
-    usesFrameCount = usesFrameCount || (slangFacts && slangFacts->usesFrameCount);
-    qsizetype overLimit = -1;
-    if (slangFacts
-        && !addAliasInputs(preset, passIndex, slangPath, *slangFacts, aliases, pass, overLimit, error))
-        return false;
-    if (pass.sampledInputs.size() > VulkanRenderGraph::MaxSampledInputsPerPass) {
-        *error = diagnostic(presetPassText(preset, passIndex) + QStringLiteral(" exceeds MaxSampledInputsPerPass"),
-                            slangFacts ? slangPath : QString(),
-                            overLimit >= 0 ? slangFacts->aliasInputPlaces.at(overLimit).directive : SourcePosition());
-        return false;
-    }
-    if (passIndex == preset.passCount - 1)
-        graph.finalRealPassRespondsToHdr = slangFacts && slangFacts->readsHdrOutputActive;
-    return assignPassParameters(preset, context.metadataPool, decl, slangPath, slangFacts, passIndex, pass, error);
-}
-
 // The preset's metadata pool: the id of every ParamDecl row of its own passes.
 QSet<QString> presetMetadataPool(const PresetDecl &preset)
 {
@@ -366,6 +320,48 @@ bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadat
                         slangPath,
                         fittingUnbacked ? unbacked.value() : slangFacts->unfitSlotRead);
     return false;
+}
+
+// What one preset's passes share while they are built.
+struct PresetContext {
+    const QString componentsDir;
+    const PresetDecl &preset;
+    SourceCache &sources;
+    const QSet<QString> metadataPool;
+    const int declaredFeedback;
+};
+
+bool buildPass(const PresetContext &context, int passIndex, const AliasTable &aliases, VulkanRenderGraph &graph,
+               Pass &pass, bool &usesFrameCount, Diagnostic *error)
+{
+    const PresetDecl &preset = context.preset;
+    const PassDecl &decl = preset.passes[passIndex];
+    const QString component = catalogueText(decl.component);
+    setIdentity(component, pass);
+    copyDeclaredSettings(decl, pass);
+    if (!resolveExtentAlias(decl, aliases, pass, error))
+        return false;
+    setFeedbackAndImplicitInputs(decl.feedback || passIndex == context.declaredFeedback, passIndex, graph, pass);
+
+    QString slangPath;
+    const ComponentSourceFacts *slangFacts = nullptr;
+    if (!findPassSource(context.componentsDir, preset, passIndex, component, context.sources, slangPath,
+                        slangFacts, error))
+        return false;
+    usesFrameCount = usesFrameCount || (slangFacts && slangFacts->usesFrameCount);
+    qsizetype overLimit = -1;
+    if (slangFacts
+        && !addAliasInputs(preset, passIndex, slangPath, *slangFacts, aliases, pass, overLimit, error))
+        return false;
+    if (pass.sampledInputs.size() > VulkanRenderGraph::MaxSampledInputsPerPass) {
+        *error = diagnostic(presetPassText(preset, passIndex) + QStringLiteral(" exceeds MaxSampledInputsPerPass"),
+                            slangFacts ? slangPath : QString(),
+                            overLimit >= 0 ? slangFacts->aliasInputPlaces.at(overLimit).directive : SourcePosition());
+        return false;
+    }
+    if (passIndex == preset.passCount - 1)
+        graph.finalRealPassRespondsToHdr = slangFacts && slangFacts->readsHdrOutputActive;
+    return assignPassParameters(preset, context.metadataPool, decl, slangPath, slangFacts, passIndex, pass, error);
 }
 
 } // namespace
