@@ -1,7 +1,8 @@
-// Fuzzes the SPIR-V reader and the walk from the fragment entry point, which
+// Fuzzes the SPIR-V reader and the walk from each fragment entry point, which
 // read whatever stands in the directory of compiled programs: any bytes are
 // refused with a reason or read into facts that hold what the walk promises,
-// and the same words in the other byte order give the same outcome.
+// and the same words in the other byte order give the same outcome. Every
+// operand the walk reads lies within a module the reader accepted.
 #include "FuzzSupport.h"
 
 #include "SpirvModule.h"
@@ -17,7 +18,7 @@ struct Outcome {
     bool read = false;
     bool walked = false;
     QString reason;
-    passbake::FragmentProgramFacts facts;
+    QList<passbake::FragmentProgramFacts> entryPoints;
 };
 
 Outcome readAndWalk(const QByteArray &bytes)
@@ -38,7 +39,7 @@ Outcome readAndWalk(const QByteArray &bytes)
             || (instruction.resultId != 0 && instruction.resultId >= module.idBound))
             fail("an instruction lies within the module");
     }
-    outcome.walked = passbake::walkFragmentProgram(module, outcome.facts, &outcome.reason);
+    outcome.walked = passbake::walkFragmentProgram(module, outcome.entryPoints, &outcome.reason);
     if (!outcome.walked && outcome.reason != QLatin1String("has no fragment entry point"))
         fail("the walk refuses a module only for its entry point", outcome.reason);
     return outcome;
@@ -67,9 +68,11 @@ void checkFacts(const passbake::FragmentProgramFacts &facts)
                 fail("each read is listed once");
         }
     }
-    for (const passbake::SampledImageUse &image : facts.sampledImages) {
-        if (image.set < -1 || image.binding < -1)
-            fail("a sampled image's set and binding are decorations or -1");
+    if (!facts.members.isEmpty() && facts.pushConstantBlocks == 0)
+        fail("members come from a push-constant block the code refers to");
+    for (const passbake::ResourceUse &resource : facts.resources) {
+        if (resource.set < -1 || resource.binding < -1)
+            fail("a resource's set and binding are decorations or -1");
     }
 }
 
@@ -82,7 +85,7 @@ QByteArray byteSwapped(QByteArray bytes)
 
 QString factsText(const passbake::FragmentProgramFacts &facts)
 {
-    QStringList parts;
+    QStringList parts{facts.entryPoint, QString::number(facts.pushConstantBlocks)};
     for (const passbake::PushConstantMember &member : facts.members)
         parts.append(QStringLiteral("m%1:%2:%3:%4:%5:%6")
                          .arg(member.name)
@@ -97,9 +100,21 @@ QString factsText(const passbake::FragmentProgramFacts &facts)
                          .arg(read.firstElement)
                          .arg(read.lastElement)
                          .arg(read.computedIndex));
-    for (const passbake::SampledImageUse &image : facts.sampledImages)
-        parts.append(QStringLiteral("s%1:%2:%3").arg(image.name).arg(image.set).arg(image.binding));
+    for (const passbake::ResourceUse &resource : facts.resources)
+        parts.append(QStringLiteral("s%1:%2:%3:%4")
+                         .arg(resource.name)
+                         .arg(int(resource.kind))
+                         .arg(resource.set)
+                         .arg(resource.binding));
     return parts.join(u'|');
+}
+
+QString entryPointsText(const QList<passbake::FragmentProgramFacts> &entryPoints)
+{
+    QStringList parts;
+    for (const passbake::FragmentProgramFacts &facts : entryPoints)
+        parts.append(factsText(facts));
+    return parts.join(u'#');
 }
 
 } // namespace
@@ -108,8 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes = inputBytes(data, size);
     const Outcome outcome = readAndWalk(bytes);
-    if (outcome.walked)
-        checkFacts(outcome.facts);
+    if (outcome.walked && outcome.entryPoints.isEmpty())
+        fail("a walked module has a fragment entry point");
+    for (const passbake::FragmentProgramFacts &facts : outcome.entryPoints)
+        checkFacts(facts);
     // Only a whole number of words has another byte order; its magic number
     // then reads the other way round too.
     if (bytes.size() % 4 != 0 || bytes.size() < 4)
@@ -118,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (swapped.read != outcome.read || swapped.walked != outcome.walked
         || (outcome.read && swapped.reason != outcome.reason))
         fail("the other byte order gives the same outcome", outcome.reason + QStringLiteral(" / ") + swapped.reason);
-    if (outcome.walked && factsText(swapped.facts) != factsText(outcome.facts))
-        fail("the other byte order gives the same facts", factsText(outcome.facts));
+    if (outcome.walked && entryPointsText(swapped.entryPoints) != entryPointsText(outcome.entryPoints))
+        fail("the other byte order gives the same facts", entryPointsText(outcome.entryPoints));
     return 0;
 }

@@ -1,6 +1,6 @@
-// The SPIR-V reader and the walk from the fragment entry point, over small
+// The SPIR-V reader and the walk from each fragment entry point, over small
 // modules assembled from text with SPIRV-Tools: which words are refused, and
-// what the code can reach of the push constants and the sampled images.
+// what the code can reach of the push constants and the resources.
 #include "SpirvModule.h"
 #include "SpirvWalk.h"
 
@@ -115,6 +115,8 @@ QString typeText(const PushConstantMember &member)
         return QStringLiteral("int");
     case PushConstantMember::Type::FloatArray:
         return QStringLiteral("float[%1]/%2").arg(member.length).arg(member.stride);
+    case PushConstantMember::Type::FloatArrayOfComputedLength:
+        return QStringLiteral("float[computed]");
     case PushConstantMember::Type::Other:
         break;
     }
@@ -151,12 +153,109 @@ QString readsText(const FragmentProgramFacts &facts)
     return parts.join(QLatin1Char(' '));
 }
 
-QString imagesText(const FragmentProgramFacts &facts)
+QString kindText(ResourceUse::Kind kind)
+{
+    switch (kind) {
+    case ResourceUse::Kind::CombinedImageSampler:
+        return QStringLiteral("combined");
+    case ResourceUse::Kind::SampledImage:
+        return QStringLiteral("image");
+    case ResourceUse::Kind::Sampler:
+        return QStringLiteral("sampler");
+    case ResourceUse::Kind::StorageImage:
+        return QStringLiteral("storage-image");
+    case ResourceUse::Kind::TexelBuffer:
+        return QStringLiteral("texel-buffer");
+    case ResourceUse::Kind::InputAttachment:
+        return QStringLiteral("input-attachment");
+    case ResourceUse::Kind::UniformBuffer:
+        return QStringLiteral("uniform-buffer");
+    case ResourceUse::Kind::StorageBuffer:
+        return QStringLiteral("storage-buffer");
+    case ResourceUse::Kind::Other:
+        break;
+    }
+    return QStringLiteral("other");
+}
+
+QString resourcesText(const FragmentProgramFacts &facts)
 {
     QStringList parts;
-    for (const SampledImageUse &image : facts.sampledImages)
-        parts.append(QStringLiteral("%1:%2/%3").arg(image.name).arg(image.set).arg(image.binding));
+    for (const ResourceUse &resource : facts.resources)
+        parts.append(QStringLiteral("%1:%2/%3").arg(resource.name).arg(resource.set).arg(resource.binding)
+                     + (resource.kind == ResourceUse::Kind::CombinedImageSampler
+                            ? QString()
+                            : QLatin1Char(':') + kindText(resource.kind)));
     return parts.join(QLatin1Char(' '));
+}
+
+// Every entry point's facts: its name, how many push-constant blocks it uses,
+// then members, reads and resources, each part only when it holds any.
+QString entryPointsText(const QList<FragmentProgramFacts> &entryPoints)
+{
+    QStringList parts;
+    for (const FragmentProgramFacts &facts : entryPoints) {
+        QString part = facts.entryPoint;
+        if (facts.pushConstantBlocks != 0)
+            part += QStringLiteral(" blocks=%1").arg(facts.pushConstantBlocks);
+        if (!facts.members.isEmpty())
+            part += QStringLiteral(" members=[%1]").arg(membersText(facts));
+        if (!facts.reads.isEmpty())
+            part += QStringLiteral(" reads=[%1]").arg(readsText(facts));
+        if (!facts.resources.isEmpty())
+            part += QStringLiteral(" resources=[%1]").arg(resourcesText(facts));
+        parts.append(part);
+    }
+    return parts.join(QStringLiteral(" | "));
+}
+
+// The start of a module in which rows declare their entry points, names and
+// decorations, then the types they share, then what each row adds.
+const char kCapabilities[] = "OpCapability Shader\nOpMemoryModel Logical GLSL450\n";
+const char kSharedTypes[] = R"(
+%void = OpTypeVoid
+%fn = OpTypeFunction %void
+%float = OpTypeFloat 32
+%uint = OpTypeInt 32 0
+%int = OpTypeInt 32 1
+%int_0 = OpConstant %int 0
+%int_1 = OpConstant %int 1
+%int_14 = OpConstant %int 14
+%pFloat = OpTypePointer PushConstant %float
+%pUint = OpTypePointer PushConstant %uint
+%img = OpTypeImage %float 2D 0 0 0 1 Unknown
+%simg = OpTypeSampledImage %img
+%pSimg = OpTypePointer UniformConstant %simg
+)";
+// The renderer's block, laid out by plain decorations.
+const char kBlockDecorations[] = R"(
+OpName %pc "pc"
+OpMemberName %Block 0 "params"
+OpMemberName %Block 1 "frameCount"
+OpMemberName %Block 2 "frameDirection"
+OpMemberName %Block 3 "hdrOutputActive"
+OpDecorate %Block Block
+OpMemberDecorate %Block 0 Offset 0
+OpMemberDecorate %Block 1 Offset 60
+OpMemberDecorate %Block 2 Offset 64
+OpMemberDecorate %Block 3 Offset 68
+OpDecorate %arr ArrayStride 4
+)";
+const char kBlockTypes[] = R"(
+%int_15 = OpConstant %int 15
+%arr = OpTypeArray %float %int_15
+%Block = OpTypeStruct %arr %uint %int %uint
+%pBlock = OpTypePointer PushConstant %Block
+%pc = OpVariable %pBlock PushConstant
+)";
+const QString kBlockMembers = QStringLiteral(
+    "params@0:float[15]/4 frameCount@60:uint frameDirection@64:int hdrOutputActive@68:uint");
+
+// A function of no result named name, whose body is body.
+QString function(const char *name, const char *body)
+{
+    return QStringLiteral("%%1 = OpFunction %void None %fn\n%%1_entry = OpLabel\n%2\nOpReturn\nOpFunctionEnd\n")
+        .arg(QLatin1String(name), QLatin1String(body));
 }
 
 void setWord(QByteArray &bytes, qsizetype index, quint32 word)
@@ -208,8 +307,11 @@ class TestSpirvWalk : public QObject {
 private slots:
     void reads_data();
     void reads();
+    void entryPointsAndResources_data();
+    void entryPointsAndResources();
     void walkRefuses_data();
     void walkRefuses();
+    void operandPastTheEnd();
     void readModule_data();
     void readModule();
 };
@@ -220,7 +322,7 @@ void TestSpirvWalk::reads_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("helper");
     QTest::addColumn<QString>("reads");
-    QTest::addColumn<QString>("images");
+    QTest::addColumn<QString>("resources");
 
     QTest::newRow("a constant index names one element")
         << false << "%p = OpAccessChain %pFloat %pc %int_0 %int_2\n%v = OpLoad %float %p\n%w = OpFAdd %float %v %v"
@@ -273,22 +375,155 @@ void TestSpirvWalk::reads()
     QFETCH(QString, body);
     QFETCH(QString, helper);
     QFETCH(QString, reads);
-    QFETCH(QString, images);
+    QFETCH(QString, resources);
 
     const QByteArray bytes = assembled(program(wrapped, body, helper));
     QVERIFY(!bytes.isEmpty());
     SpirvModule module;
     QString error;
     QVERIFY2(readSpirvModule(bytes, module, &error), qPrintable(error));
-    FragmentProgramFacts facts;
-    QVERIFY2(walkFragmentProgram(module, facts, &error), qPrintable(error));
+    QList<FragmentProgramFacts> entryPoints;
+    QVERIFY2(walkFragmentProgram(module, entryPoints, &error), qPrintable(error));
+    QCOMPARE(entryPoints.size(), 1);
+    const FragmentProgramFacts &facts = entryPoints.first();
+    QCOMPARE(facts.entryPoint, QStringLiteral("main"));
     const bool blockReached = body.contains(QLatin1String("%pc")) || body.contains(QLatin1String("%helper"));
     QCOMPARE(membersText(facts),
              blockReached ? QStringLiteral("params@0:float[15]/4 frameCount@60:uint frameDirection@64:int "
                                            "hdrOutputActive@68:uint")
                           : QString());
+    QCOMPARE(facts.pushConstantBlocks, blockReached ? 1 : 0);
     QCOMPARE(readsText(facts), reads);
-    QCOMPARE(imagesText(facts), images);
+    QCOMPARE(resourcesText(facts), resources);
+}
+
+void TestSpirvWalk::entryPointsAndResources_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("facts");
+
+    const QString blocked = QStringLiteral(" blocks=1 members=[") + kBlockMembers + QLatin1Char(']');
+    QTest::newRow("a second fragment entry point is walked on its own")
+        << QLatin1String(kCapabilities)
+            + "OpEntryPoint Fragment %main \"main\"\nOpEntryPoint Fragment %second \"second\"\n"
+              "OpName %Source \"Source\"\nOpName %Extra \"Extra\"\n"
+              "OpDecorate %Source DescriptorSet 0\nOpDecorate %Source Binding 0\n"
+              "OpDecorate %Extra DescriptorSet 0\nOpDecorate %Extra Binding 7\n"
+            + kBlockDecorations + kSharedTypes + kBlockTypes
+            + "%Source = OpVariable %pSimg UniformConstant\n%Extra = OpVariable %pSimg UniformConstant\n"
+            + function("main", "%s = OpLoad %simg %Source")
+            + function("second", "%p = OpAccessChain %pFloat %pc %int_0 %int_14\n%v = OpLoad %float %p\n"
+                                 "%w = OpFAdd %float %v %v\n%q = OpAccessChain %pUint %pc %int_1\n"
+                                 "%u = OpLoad %uint %q\n%x = OpIAdd %uint %u %u\n%e = OpLoad %simg %Extra")
+        << "main resources=[Source:0/0] | second" + blocked + " reads=[params[14] frameCount] resources=[Extra:0/7]";
+    QTest::newRow("a vertex entry point is not walked")
+        << QLatin1String(kCapabilities)
+            + "OpEntryPoint Vertex %vert \"vert\"\nOpEntryPoint Fragment %main \"main\"\nOpName %Source \"Source\"\n"
+            + kSharedTypes + "%Source = OpVariable %pSimg UniformConstant\n"
+            + function("vert", "%s = OpLoad %simg %Source") + function("main", "")
+        << "main";
+    QTest::newRow("a fragment entry point without a body is passed over")
+        << QLatin1String(kCapabilities)
+            + "OpEntryPoint Fragment %missing \"missing\"\nOpEntryPoint Fragment %main \"main\"\n" + kSharedTypes
+            + "%missing = OpUndef %void\n" + function("main", "")
+        << "main";
+    QTest::newRow("the renderer's block in the Uniform storage class is a uniform buffer")
+        << QLatin1String(kCapabilities) + "OpEntryPoint Fragment %main \"main\"\n" + kBlockDecorations
+            + "OpDecorate %pc DescriptorSet 0\nOpDecorate %pc Binding 1\n" + kSharedTypes
+            + "%int_15 = OpConstant %int 15\n%arr = OpTypeArray %float %int_15\n"
+              "%Block = OpTypeStruct %arr %uint %int %uint\n%uBlock = OpTypePointer Uniform %Block\n"
+              "%uFloat = OpTypePointer Uniform %float\n%pc = OpVariable %uBlock Uniform\n"
+            + function("main", "%p = OpAccessChain %uFloat %pc %int_0 %int_1\n%v = OpLoad %float %p\n"
+                               "%w = OpFAdd %float %v %v")
+        << "main resources=[pc:0/1:uniform-buffer]";
+    QTest::newRow("buffers of every storage class, images and samplers apart, in declaration order")
+        << QLatin1String(kCapabilities) + "OpEntryPoint Fragment %main \"main\"\n"
+            + "OpName %old \"old\"\nOpName %ssbo \"ssbo\"\nOpName %tex \"tex\"\nOpName %smp \"smp\"\n"
+              "OpName %texels \"texels\"\nOpName %store \"store\"\nOpName %attachment \"attachment\"\n"
+              "OpName %many \"many\"\nOpName %as \"as\"\n"
+              "OpDecorate %Buffer BufferBlock\nOpDecorate %tex DescriptorSet 0\nOpDecorate %tex Binding 5\n"
+              "OpDecorate %smp DescriptorSet 0\nOpDecorate %smp Binding 6\n"
+            + kSharedTypes
+            + "%Buffer = OpTypeStruct %float\n%uBuffer = OpTypePointer Uniform %Buffer\n"
+              "%sBuffer = OpTypePointer StorageBuffer %Buffer\n%pImg = OpTypePointer UniformConstant %img\n"
+              "%sampler = OpTypeSampler\n%pSampler = OpTypePointer UniformConstant %sampler\n"
+              "%texelImg = OpTypeImage %float Buffer 0 0 0 1 Unknown\n"
+              "%pTexels = OpTypePointer UniformConstant %texelImg\n"
+              "%storeImg = OpTypeImage %float 2D 0 0 0 2 Rgba8\n%pStore = OpTypePointer UniformConstant %storeImg\n"
+              "%subpass = OpTypeImage %float SubpassData 0 0 0 2 Unknown\n"
+              "%pSubpass = OpTypePointer UniformConstant %subpass\n"
+              "%int_4 = OpConstant %int 4\n%imgs = OpTypeArray %img %int_4\n%rimgs = OpTypeRuntimeArray %imgs\n"
+              "%pImgs = OpTypePointer UniformConstant %rimgs\n%accel = OpTypeAccelerationStructureKHR\n"
+              "%pAccel = OpTypePointer UniformConstant %accel\n"
+              "%old = OpVariable %uBuffer Uniform\n%ssbo = OpVariable %sBuffer StorageBuffer\n"
+              "%tex = OpVariable %pImg UniformConstant\n%smp = OpVariable %pSampler UniformConstant\n"
+              "%texels = OpVariable %pTexels UniformConstant\n%store = OpVariable %pStore UniformConstant\n"
+              "%attachment = OpVariable %pSubpass UniformConstant\n%many = OpVariable %pImgs UniformConstant\n"
+              "%as = OpVariable %pAccel UniformConstant\n%unused = OpVariable %pImg UniformConstant\n"
+            + function("main", "%a = OpCopyObject %sBuffer %ssbo\n%b = OpCopyObject %uBuffer %old\n"
+                               "%c = OpLoad %sampler %smp\n%d = OpLoad %img %tex\n%e = OpLoad %texelImg %texels\n"
+                               "%f = OpLoad %storeImg %store\n%g = OpLoad %subpass %attachment\n"
+                               "%h = OpCopyObject %pImgs %many\n%i = OpLoad %accel %as")
+        << "main resources=[old:-1/-1:storage-buffer ssbo:-1/-1:storage-buffer tex:0/5:image smp:0/6:sampler "
+           "texels:-1/-1:texel-buffer store:-1/-1:storage-image attachment:-1/-1:input-attachment "
+           "many:-1/-1:image as:-1/-1:other]";
+    QTest::newRow("bindings, offsets and strides given through decoration groups")
+        << QLatin1String(kCapabilities) + "OpEntryPoint Fragment %main \"main\"\nOpName %Source \"Source\"\n"
+            + "OpName %pc \"pc\"\nOpMemberName %Block 0 \"params\"\nOpMemberName %Block 1 \"frameCount\"\n"
+              "OpMemberName %Block 2 \"frameDirection\"\nOpMemberName %Block 3 \"hdrOutputActive\"\n"
+              "OpDecorate %Block Block\nOpMemberDecorate %Block 0 Offset 0\n"
+              "OpDecorate %set0 DescriptorSet 0\nOpDecorate %set0 Binding 2\n%set0 = OpDecorationGroup\n"
+              "OpDecorate %at60 Offset 60\n%at60 = OpDecorationGroup\nOpDecorate %at64 Offset 64\n"
+              "%at64 = OpDecorationGroup\nOpDecorate %at68 Offset 68\n%at68 = OpDecorationGroup\n"
+              "OpDecorate %stride4 ArrayStride 4\n%stride4 = OpDecorationGroup\n"
+              "OpGroupDecorate %set0 %Source\nOpGroupDecorate %stride4 %arr\n"
+              "OpGroupMemberDecorate %at60 %Block 1\nOpGroupMemberDecorate %at64 %Block 2 %Other 0\n"
+              "OpGroupMemberDecorate %at68 %Block 3\n"
+            + kSharedTypes + kBlockTypes
+            + "%Other = OpTypeStruct %float\n%Source = OpVariable %pSimg UniformConstant\n"
+            + function("main", "%s = OpLoad %simg %Source\n%p = OpAccessChain %pUint %pc %int_1\n"
+                               "%u = OpLoad %uint %p\n%x = OpIAdd %uint %u %u")
+        << "main" + blocked + " reads=[frameCount] resources=[Source:0/2]";
+    const char *lengthDecorations = "OpEntryPoint Fragment %main \"main\"\nOpName %pc \"pc\"\n"
+                                    "OpMemberName %Block 0 \"params\"\nOpDecorate %Block Block\n"
+                                    "OpMemberDecorate %Block 0 Offset 0\nOpDecorate %arr ArrayStride 4\n"
+                                    "OpDecorate %length SpecId 0\n";
+    const char *lengthBlock = "%arr = OpTypeArray %float %length\n%Block = OpTypeStruct %arr\n"
+                              "%pBlock = OpTypePointer PushConstant %Block\n%pc = OpVariable %pBlock PushConstant\n";
+    const char *readAll = "%b = OpLoad %Block %pc\n%e = OpCompositeExtract %arr %b 0\n"
+                          "%x = OpCopyObject %arr %e\n%y = OpCompositeExtract %float %x 0\n"
+                          "%z = OpFAdd %float %y %y";
+    QTest::newRow("an array length from a specialization constant is its default")
+        << QLatin1String(kCapabilities) + lengthDecorations + kSharedTypes
+            + "%length = OpSpecConstant %int 12\n" + lengthBlock + function("main", readAll)
+        << "main blocks=1 members=[params@0:float[12]/4] reads=[params[0]]";
+    QTest::newRow("an array length computed from a specialization constant")
+        << QLatin1String(kCapabilities) + lengthDecorations + kSharedTypes
+            + "%base = OpSpecConstant %int 12\n%length = OpSpecConstantOp %int IAdd %base %int_1\n" + lengthBlock
+            + function("main", readAll)
+        << "main blocks=1 members=[params@0:float[computed]] reads=[params]";
+    QTest::newRow("two push-constant blocks: the first one's members")
+        << QLatin1String(kCapabilities) + "OpEntryPoint Fragment %main \"main\"\n" + kBlockDecorations
+            + kSharedTypes + kBlockTypes + "%pc2 = OpVariable %pBlock PushConstant\n"
+            + function("main", "%p = OpAccessChain %pUint %pc2 %int_1\n%u = OpLoad %uint %p\n"
+                               "%x = OpIAdd %uint %u %u\n%q = OpAccessChain %pUint %pc %int_1\n%v = OpLoad %uint %q\n"
+                               "%y = OpIAdd %uint %v %v")
+        << "main" + QString(blocked).replace(QLatin1String("blocks=1"), QLatin1String("blocks=2")) + " reads=[frameCount]";
+}
+
+void TestSpirvWalk::entryPointsAndResources()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, facts);
+
+    const QByteArray bytes = assembled(text);
+    QVERIFY(!bytes.isEmpty());
+    SpirvModule module;
+    QString error;
+    QVERIFY2(readSpirvModule(bytes, module, &error), qPrintable(error));
+    QList<FragmentProgramFacts> entryPoints;
+    QVERIFY2(walkFragmentProgram(module, entryPoints, &error), qPrintable(error));
+    QCOMPARE(entryPointsText(entryPoints), facts);
 }
 
 void TestSpirvWalk::walkRefuses_data()
@@ -313,9 +548,39 @@ void TestSpirvWalk::walkRefuses()
     SpirvModule module;
     QString reason;
     QVERIFY2(readSpirvModule(assembled(text), module, &reason), qPrintable(reason));
-    FragmentProgramFacts facts;
-    QVERIFY(!walkFragmentProgram(module, facts, &reason));
+    QList<FragmentProgramFacts> entryPoints;
+    QVERIFY(!walkFragmentProgram(module, entryPoints, &reason));
     QCOMPARE(reason, error);
+    QVERIFY(entryPoints.isEmpty());
+}
+
+// A module made otherwise than by readSpirvModule, whose parser refuses an
+// instruction without the operands its opcode takes: the walk refuses it too,
+// rather than read a word it does not hold.
+void TestSpirvWalk::operandPastTheEnd()
+{
+    SpirvModule module;
+    QString reason;
+    QVERIFY2(readSpirvModule(assembled(program(false, QStringLiteral("%s = OpLoad %simg %Source"))), module,
+                             &reason),
+             qPrintable(reason));
+    QList<FragmentProgramFacts> entryPoints;
+    QVERIFY2(walkFragmentProgram(module, entryPoints, &reason), qPrintable(reason));
+    QCOMPARE(resourcesText(entryPoints.first()), QStringLiteral("Source:0/0"));
+
+    // The first Binding decoration loses its binding number.
+    SpirvInstruction *binding = nullptr;
+    for (SpirvInstruction &instruction : module.instructions) {
+        if (!binding && instruction.opcode == 71 && module.wordsOf(instruction)[2] == 33)
+            binding = &instruction;
+    }
+    QVERIFY(binding);
+    binding->wordCount = 3;
+    QVERIFY(!walkFragmentProgram(module, entryPoints, &reason));
+    QCOMPARE(reason, QStringLiteral("is no valid SPIR-V module: the instruction at word %1 has 3 word(s), too few "
+                                    "for an operand at its word 3")
+                         .arg(binding->firstWord));
+    QVERIFY(entryPoints.isEmpty());
 }
 
 void TestSpirvWalk::readModule_data()

@@ -91,7 +91,11 @@ QStringList layoutCauses(const QList<Member> &members)
                                          "offset %3")
                               .arg(memberLabel(member), offsetText(member.offset))
                               .arg(pushed->offset));
-        if (member.type != pushed->type)
+        if (pushed->type == Member::Type::FloatArray && member.type == Member::Type::FloatArrayOfComputedLength)
+            causes.append(QStringLiteral("declares push-constant member %1 with a length computed from "
+                                         "specialization constants, which the check does not evaluate")
+                              .arg(memberLabel(member)));
+        else if (member.type != pushed->type)
             causes.append(QStringLiteral("declares push-constant member %1 as another type than the %2 the "
                                          "renderer pushes")
                               .arg(memberLabel(member), QLatin1String(pushed->typeText)));
@@ -168,30 +172,99 @@ QStringList frameCauses(const QList<Member> &members, const QList<PushConstantRe
     return causes;
 }
 
-QString imageLabel(const SampledImageUse &image)
+using Kind = ResourceUse::Kind;
+
+// What the renderer binds: the pass's inputs as combined image samplers, which
+// a shader may also take apart into an image and a sampler.
+bool isSampledInput(Kind kind)
 {
-    return image.name.isEmpty() ? QStringLiteral("a combined image sampler")
-                                : QLatin1Char('\'') + image.name + QLatin1Char('\'');
+    return kind == Kind::CombinedImageSampler || kind == Kind::SampledImage || kind == Kind::Sampler;
 }
 
-QStringList samplingCauses(const QList<SampledImageUse> &images, qsizetype inputCount)
+const char *kindText(Kind kind)
+{
+    switch (kind) {
+    case Kind::CombinedImageSampler:
+        return "combined image sampler";
+    case Kind::SampledImage:
+        return "sampled image";
+    case Kind::Sampler:
+        return "sampler";
+    case Kind::StorageImage:
+        return "storage image";
+    case Kind::TexelBuffer:
+        return "texel buffer";
+    case Kind::InputAttachment:
+        return "input attachment";
+    case Kind::UniformBuffer:
+        return "uniform buffer";
+    case Kind::StorageBuffer:
+        return "storage buffer";
+    case Kind::Other:
+        break;
+    }
+    return "resource";
+}
+
+QString quotedName(const ResourceUse &resource)
+{
+    return QLatin1Char('\'') + resource.name + QLatin1Char('\'');
+}
+
+QString sampledLabel(const ResourceUse &resource)
+{
+    return resource.name.isEmpty() ? QStringLiteral("a ") + QLatin1String(kindText(resource.kind))
+                                   : quotedName(resource);
+}
+
+QString unboundCause(const ResourceUse &resource)
+{
+    QString text = QStringLiteral("uses ");
+    text += resource.name.isEmpty() ? QStringLiteral("a ") + QLatin1String(kindText(resource.kind))
+                                    : QLatin1String(kindText(resource.kind)) + QLatin1Char(' ') + quotedName(resource);
+    if (resource.set >= 0 && resource.binding >= 0)
+        text += QStringLiteral(" in descriptor set %1 at binding %2").arg(resource.set).arg(resource.binding);
+    return text + QStringLiteral(", which the renderer never binds");
+}
+
+QStringList samplingCauses(const QList<ResourceUse> &resources, qsizetype inputCount)
 {
     QStringList causes;
-    for (const SampledImageUse &image : images) {
-        if (image.set != Graph::SampledInputDescriptorSet)
+    for (const ResourceUse &resource : resources) {
+        if (!isSampledInput(resource.kind))
+            continue;
+        if (resource.set != Graph::SampledInputDescriptorSet)
             causes.append(QStringLiteral("samples %1 in descriptor set %2, but the renderer binds the pass's "
                                          "inputs in set %3")
-                              .arg(imageLabel(image),
-                                   image.set < 0 ? QStringLiteral("(none declared)") : QString::number(image.set))
+                              .arg(sampledLabel(resource),
+                                   resource.set < 0 ? QStringLiteral("(none declared)")
+                                                    : QString::number(resource.set))
                               .arg(Graph::SampledInputDescriptorSet));
-        else if (image.binding < 0 || image.binding >= inputCount)
+        else if (resource.binding < 0 || resource.binding >= inputCount)
             causes.append(QStringLiteral("samples %1 at binding %2, but the pass has %3 sampled input(s)")
-                              .arg(imageLabel(image),
-                                   image.binding < 0 ? QStringLiteral("(none declared)")
-                                                     : QString::number(image.binding))
+                              .arg(sampledLabel(resource),
+                                   resource.binding < 0 ? QStringLiteral("(none declared)")
+                                                        : QString::number(resource.binding))
                               .arg(inputCount));
     }
     return causes;
+}
+
+QStringList unboundCauses(const QList<ResourceUse> &resources)
+{
+    QStringList causes;
+    for (const ResourceUse &resource : resources) {
+        if (!isSampledInput(resource.kind))
+            causes.append(unboundCause(resource));
+    }
+    return causes;
+}
+
+QStringList blockCountCauses(int blocks)
+{
+    if (blocks <= 1)
+        return {};
+    return {QStringLiteral("uses %1 push-constant blocks, where the renderer pushes one").arg(blocks)};
 }
 
 bool readWholeFile(SourceFiles &files, const QString &path, QByteArray &bytes)
@@ -270,7 +343,7 @@ const CompiledProgramCheck::Program &CompiledProgramCheck::program(const QString
         program.failure = QStringLiteral("cannot be read");
     else if (!readSpirvModule(bytes, module, &reason))
         program.failure = QStringLiteral("is no valid SPIR-V module: ") + reason;
-    else if (!walkFragmentProgram(module, program.facts, &reason))
+    else if (!walkFragmentProgram(module, program.entryPoints, &reason))
         program.failure = reason;
     if (status.exists)
         m_sources.recordInput(path);
@@ -292,15 +365,23 @@ void CompiledProgramCheck::checkPreset(const PresetDecl &preset, const EmittedPr
         QList<Cause> causes;
         if (!compiled.failure.isEmpty())
             causes.append({compiled.failure, ScanFact::None});
-        else {
-            const FragmentProgramFacts &facts = compiled.facts;
-            addCauses(layoutCauses(facts.members), ScanFact::None, causes);
+        for (const FragmentProgramFacts &facts : compiled.entryPoints) {
+            QList<Cause> entryCauses;
+            addCauses(blockCountCauses(facts.pushConstantBlocks), ScanFact::None, entryCauses);
+            addCauses(layoutCauses(facts.members), ScanFact::None, entryCauses);
             addCauses(paramsReadCauses(facts.members, facts.reads, int(pass.params.size())),
-                      ScanFact::ParameterSlots, causes);
+                      ScanFact::ParameterSlots, entryCauses);
             if (!emitted.usesFrameCount)
-                addCauses(frameCauses(facts.members, facts.reads), ScanFact::None, causes);
-            addCauses(samplingCauses(facts.sampledImages, pass.sampledInputs.size()), ScanFact::SampledInputs,
-                      causes);
+                addCauses(frameCauses(facts.members, facts.reads), ScanFact::None, entryCauses);
+            addCauses(samplingCauses(facts.resources, pass.sampledInputs.size()), ScanFact::SampledInputs,
+                      entryCauses);
+            addCauses(unboundCauses(facts.resources), ScanFact::None, entryCauses);
+            // Which entry point the renderer starts is not passbake's to know: each must keep the rules.
+            if (compiled.entryPoints.size() > 1) {
+                for (Cause &cause : entryCauses)
+                    cause.text.prepend(QStringLiteral("entry point '%1' ").arg(facts.entryPoint));
+            }
+            causes += entryCauses;
         }
         const ComponentSourceFacts *slang = hasSlang ? m_sources.componentFacts(slangPath) : nullptr;
         for (const Cause &cause : causes) {

@@ -31,7 +31,7 @@ public:
 private:
     // What reading and walking one program gave: its facts, or why there are none.
     struct Program {
-        FragmentProgramFacts facts;
+        QList<FragmentProgramFacts> entryPoints; // those of its fragment entry points
         QString failure;
     };
 

@@ -39,18 +39,34 @@ struct ModuleIndex {
     std::unordered_map<std::uint32_t, std::int64_t> arrayStrides;
     std::unordered_map<std::uint32_t, std::int64_t> bindings;
     std::unordered_map<std::uint32_t, std::int64_t> descriptorSets;
+    // Offset decorations of decoration groups, which OpGroupMemberDecorate
+    // gives to members.
+    std::unordered_map<std::uint32_t, std::int64_t> groupOffsets;
+    std::unordered_set<std::uint32_t> bufferBlocks; // decorated BufferBlock: a storage buffer's structure
     // Each function's instructions, from its OpFunction to its OpFunctionEnd.
     std::unordered_map<std::uint32_t, std::pair<std::size_t, std::size_t>> functions;
-    std::uint32_t fragmentEntryPoint = 0;
+    std::vector<const SpirvInstruction *> fragmentEntryPoints; // in module order
+    std::vector<const SpirvInstruction *> globalVariables;     // those outside every function, in module order
+    // The first instruction the walk read an operand of past its end, and
+    // where: such a module is malformed, and the walk fails.
+    mutable const SpirvInstruction *shortInstruction = nullptr;
+    mutable std::size_t shortOperand = 0;
 
     const SpirvInstruction *definition(std::uint32_t id) const
     {
         return id < definitions.size() ? definitions[id] : nullptr;
     }
 
+    // The word at of the instruction; past its end 0, and the module is marked malformed.
     std::uint32_t word(const SpirvInstruction &instruction, std::size_t at) const
     {
-        return at < instruction.wordCount ? module.words[instruction.firstWord + at] : 0;
+        if (at < instruction.wordCount)
+            return module.words[instruction.firstWord + at];
+        if (!shortInstruction) {
+            shortInstruction = &instruction;
+            shortOperand = at;
+        }
+        return 0;
     }
 
     SpirvWords words(const SpirvInstruction &instruction) const { return module.wordsOf(instruction); }
@@ -64,43 +80,96 @@ std::uint64_t memberKey(std::uint32_t structId, std::uint32_t member)
 void indexDecoration(const SpirvInstruction &instruction, ModuleIndex &index)
 {
     const std::uint32_t target = index.word(instruction, 1);
-    const std::int64_t value = index.word(instruction, 3);
     switch (static_cast<spv::Decoration>(index.word(instruction, 2))) {
     case spv::Decoration::Binding:
-        index.bindings[target] = value;
+        index.bindings[target] = index.word(instruction, 3);
         break;
     case spv::Decoration::DescriptorSet:
-        index.descriptorSets[target] = value;
+        index.descriptorSets[target] = index.word(instruction, 3);
         break;
     case spv::Decoration::ArrayStride:
-        index.arrayStrides[target] = value;
+        index.arrayStrides[target] = index.word(instruction, 3);
+        break;
+    case spv::Decoration::Offset:
+        index.groupOffsets[target] = index.word(instruction, 3);
+        break;
+    case spv::Decoration::BufferBlock:
+        index.bufferBlocks.insert(target);
         break;
     default:
         break;
     }
 }
 
+// Decoration groups applied: to ids, and to members of structures.
+struct GroupUses {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> targets; // group, id
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> members; // group, member key
+};
+
+void indexGroupUse(const SpirvInstruction &instruction, const ModuleIndex &index, GroupUses &uses)
+{
+    const std::uint32_t group = index.word(instruction, 1);
+    if (is(instruction, Op::OpGroupDecorate)) {
+        for (std::size_t w = 2; w < instruction.wordCount; ++w)
+            uses.targets.emplace_back(group, index.word(instruction, w));
+    } else {
+        for (std::size_t w = 2; w + 1 < instruction.wordCount; w += 2)
+            uses.members.emplace_back(group, memberKey(index.word(instruction, w), index.word(instruction, w + 1)));
+    }
+}
+
+template <typename Key>
+void copyDecoration(std::unordered_map<Key, std::int64_t> &into,
+                    const std::unordered_map<std::uint32_t, std::int64_t> &from, std::uint32_t group, Key target)
+{
+    const auto found = from.find(group);
+    if (found == from.end())
+        return;
+    const std::int64_t value = found->second; // before into, which may be from, grows
+    into[target] = value;
+}
+
+// Gives each target of a group the group's decorations.
+void applyGroups(const GroupUses &uses, ModuleIndex &index)
+{
+    for (const auto &[group, target] : uses.targets) {
+        copyDecoration(index.bindings, index.bindings, group, target);
+        copyDecoration(index.descriptorSets, index.descriptorSets, group, target);
+        copyDecoration(index.arrayStrides, index.arrayStrides, group, target);
+        if (index.bufferBlocks.count(group) != 0)
+            index.bufferBlocks.insert(target);
+    }
+    for (const auto &[group, member] : uses.members)
+        copyDecoration(index.memberOffsets, index.groupOffsets, group, member);
+}
+
 void indexModule(ModuleIndex &index)
 {
     const SpirvModule &module = index.module;
+    GroupUses groupUses;
     std::uint32_t function = 0;
     for (std::size_t i = 0; i < module.instructions.size(); ++i) {
         const SpirvInstruction &instruction = module.instructions[i];
         if (instruction.resultId != 0)
             index.definitions[instruction.resultId] = &instruction;
-        if (is(instruction, Op::OpEntryPoint) && index.fragmentEntryPoint == 0
-            && index.word(instruction, 1) == static_cast<std::uint32_t>(spv::ExecutionModel::Fragment))
-            index.fragmentEntryPoint = index.word(instruction, 2);
-        else if (is(instruction, Op::OpName))
+        if (is(instruction, Op::OpEntryPoint)) {
+            if (index.word(instruction, 1) == static_cast<std::uint32_t>(spv::ExecutionModel::Fragment))
+                index.fragmentEntryPoints.push_back(&instruction);
+        } else if (is(instruction, Op::OpName))
             index.names[index.word(instruction, 1)] = &instruction;
         else if (is(instruction, Op::OpMemberName))
             index.memberNames[memberKey(index.word(instruction, 1), index.word(instruction, 2))] = &instruction;
         else if (is(instruction, Op::OpDecorate))
             indexDecoration(instruction, index);
-        else if (is(instruction, Op::OpMemberDecorate)
-                 && index.word(instruction, 3) == static_cast<std::uint32_t>(spv::Decoration::Offset))
-            index.memberOffsets[memberKey(index.word(instruction, 1), index.word(instruction, 2))] =
-                index.word(instruction, 4);
+        else if (is(instruction, Op::OpMemberDecorate)) {
+            if (index.word(instruction, 3) == static_cast<std::uint32_t>(spv::Decoration::Offset))
+                index.memberOffsets[memberKey(index.word(instruction, 1), index.word(instruction, 2))] =
+                    index.word(instruction, 4);
+        } else if (is(instruction, Op::OpGroupDecorate) || is(instruction, Op::OpGroupMemberDecorate))
+            indexGroupUse(instruction, index, groupUses);
+        else if (is(instruction, Op::OpVariable) && function == 0)
+            index.globalVariables.push_back(&instruction);
         else if (is(instruction, Op::OpFunction)) {
             function = instruction.resultId;
             index.functions[function] = {i, i};
@@ -109,16 +178,17 @@ void indexModule(ModuleIndex &index)
             function = 0;
         }
     }
+    applyGroups(groupUses, index);
 }
 
 // The instructions of every function the entry point can call, in module order
 // within each function, so that an id is defined before the instructions that
 // use it (a block comes before the blocks it dominates).
-std::vector<const SpirvInstruction *> reachableCode(const ModuleIndex &index)
+std::vector<const SpirvInstruction *> reachableCode(const ModuleIndex &index, std::uint32_t entryFunction)
 {
     std::vector<const SpirvInstruction *> code;
-    std::vector<std::uint32_t> pending{index.fragmentEntryPoint};
-    std::unordered_set<std::uint32_t> seen{index.fragmentEntryPoint};
+    std::vector<std::uint32_t> pending{entryFunction};
+    std::unordered_set<std::uint32_t> seen{entryFunction};
     while (!pending.empty()) {
         const auto range = index.functions.find(pending.back());
         pending.pop_back();
@@ -127,8 +197,10 @@ std::vector<const SpirvInstruction *> reachableCode(const ModuleIndex &index)
         for (std::size_t i = range->second.first; i <= range->second.second; ++i) {
             const SpirvInstruction &instruction = index.module.instructions[i];
             code.push_back(&instruction);
+            if (!is(instruction, Op::OpFunctionCall))
+                continue;
             const std::uint32_t callee = index.word(instruction, 3);
-            if (is(instruction, Op::OpFunctionCall) && seen.insert(callee).second)
+            if (seen.insert(callee).second)
                 pending.push_back(callee);
         }
     }
@@ -148,26 +220,60 @@ bool isPushConstantVariable(const ModuleIndex &index, const SpirvInstruction &in
         && index.word(instruction, 3) == static_cast<std::uint32_t>(spv::StorageClass::PushConstant);
 }
 
-// A combined image sampler, or an array of them.
-bool isSampledImageVariable(const ModuleIndex &index, const SpirvInstruction &instruction)
+// The type itself, or the element of an array of it, of arrays of arrays.
+const SpirvInstruction *elementType(const ModuleIndex &index, std::uint32_t typeId)
 {
-    if (!is(instruction, Op::OpVariable)
-        || index.word(instruction, 3) != static_cast<std::uint32_t>(spv::StorageClass::UniformConstant))
-        return false;
-    const SpirvInstruction *type = index.definition(pointeeType(index, instruction.typeId));
+    const SpirvInstruction *type = index.definition(typeId);
     // A malformed module may make a type its own element: each step of a sound
     // one is another instruction.
     for (std::size_t steps = 0; type && (is(*type, Op::OpTypeArray) || is(*type, Op::OpTypeRuntimeArray))
          && steps < index.module.instructions.size();
          ++steps)
         type = index.definition(index.word(*type, 2));
-    return type && is(*type, Op::OpTypeSampledImage);
+    return type;
 }
 
+ResourceUse::Kind imageKind(const ModuleIndex &index, const SpirvInstruction &image)
+{
+    const auto dimension = static_cast<spv::Dim>(index.word(image, 3));
+    if (dimension == spv::Dim::Buffer)
+        return ResourceUse::Kind::TexelBuffer;
+    if (dimension == spv::Dim::SubpassData)
+        return ResourceUse::Kind::InputAttachment;
+    // Sampled 2: read and written without a sampler.
+    return index.word(image, 7) == 2 ? ResourceUse::Kind::StorageImage : ResourceUse::Kind::SampledImage;
+}
+
+// Whether the variable is one of a descriptor set, and what it holds.
+bool resourceKind(const ModuleIndex &index, const SpirvInstruction &variable, ResourceUse::Kind &kind)
+{
+    const auto storage = static_cast<spv::StorageClass>(index.word(variable, 3));
+    if (storage != spv::StorageClass::UniformConstant && storage != spv::StorageClass::Uniform
+        && storage != spv::StorageClass::StorageBuffer)
+        return false;
+    const SpirvInstruction *type = elementType(index, pointeeType(index, variable.typeId));
+    if (storage == spv::StorageClass::StorageBuffer)
+        kind = ResourceUse::Kind::StorageBuffer;
+    else if (storage == spv::StorageClass::Uniform)
+        kind = type && index.bufferBlocks.count(type->resultId) != 0 ? ResourceUse::Kind::StorageBuffer
+                                                                     : ResourceUse::Kind::UniformBuffer;
+    else if (type && is(*type, Op::OpTypeSampledImage))
+        kind = ResourceUse::Kind::CombinedImageSampler;
+    else if (type && is(*type, Op::OpTypeSampler))
+        kind = ResourceUse::Kind::Sampler;
+    else if (type && is(*type, Op::OpTypeImage))
+        kind = imageKind(index, *type);
+    else
+        kind = ResourceUse::Kind::Other;
+    return true;
+}
+
+// A constant's value; that of a specialization constant is its default,
+// since the renderer specializes nothing.
 bool integerConstant(const ModuleIndex &index, std::uint32_t id, std::int64_t &value)
 {
     const SpirvInstruction *constant = index.definition(id);
-    if (!constant || !is(*constant, Op::OpConstant))
+    if (!constant || !(is(*constant, Op::OpConstant) || is(*constant, Op::OpSpecConstant)))
         return false;
     const SpirvInstruction *type = index.definition(constant->typeId);
     if (!type || !is(*type, Op::OpTypeInt))
@@ -220,14 +326,17 @@ PushConstantMember memberLayout(const ModuleIndex &index, std::uint32_t blockTyp
     else if (is(*type, Op::OpTypeArray)) {
         const SpirvInstruction *element = index.definition(index.word(*type, 2));
         std::int64_t length = 0;
-        if (element && is(*element, Op::OpTypeFloat) && index.word(*element, 2) == 32
-            && integerConstant(index, index.word(*type, 3), length) && length > 0) {
+        const bool ofFloats = element && is(*element, Op::OpTypeFloat) && index.word(*element, 2) == 32;
+        const std::uint32_t lengthId = index.word(*type, 3);
+        const SpirvInstruction *lengthDefinition = index.definition(lengthId);
+        if (ofFloats && integerConstant(index, lengthId, length) && length > 0) {
             layout.type = PushConstantMember::Type::FloatArray;
             layout.length = std::uint32_t(length);
             const auto stride = index.arrayStrides.find(type->resultId);
             if (stride != index.arrayStrides.end())
                 layout.stride = stride->second;
-        }
+        } else if (ofFloats && lengthDefinition && is(*lengthDefinition, Op::OpSpecConstantOp))
+            layout.type = PushConstantMember::Type::FloatArrayOfComputedLength;
     }
     return layout;
 }
@@ -353,19 +462,6 @@ private:
     QList<PushConstantRead> m_reads;
 };
 
-// Whether the code refers to each id, by id.
-std::vector<bool> referencedIds(const ModuleIndex &index, const std::vector<const SpirvInstruction *> &code)
-{
-    std::vector<bool> referenced(index.definitions.size(), false);
-    for (const SpirvInstruction *instruction : code) {
-        for (const std::uint32_t id : index.module.idOperandsOf(*instruction)) {
-            if (id < referenced.size())
-                referenced[id] = true;
-        }
-    }
-    return referenced;
-}
-
 QString nameOf(const ModuleIndex &index, std::uint32_t id)
 {
     const auto found = index.names.find(id);
@@ -378,33 +474,38 @@ std::int64_t decoration(const std::unordered_map<std::uint32_t, std::int64_t> &d
     return found == decorations.end() ? -1 : found->second;
 }
 
-} // namespace
-
-bool walkFragmentProgram(const SpirvModule &module, FragmentProgramFacts &facts, QString *error)
+// The facts of one entry point. referenced is shared by the entry points, as
+// large as the id bound: an id the code refers to holds mark, which no other
+// entry point's walk uses.
+FragmentProgramFacts walkEntryPoint(const ModuleIndex &index, const SpirvInstruction &entryPoint,
+                                    std::vector<std::uint32_t> &referenced, std::uint32_t mark)
 {
-    facts = FragmentProgramFacts();
-    ModuleIndex index(module);
-    indexModule(index);
-    if (index.fragmentEntryPoint == 0 || index.functions.count(index.fragmentEntryPoint) == 0) {
-        *error = QStringLiteral("has no fragment entry point");
-        return false;
+    FragmentProgramFacts facts;
+    facts.entryPoint = spirvString(index.words(entryPoint), 3);
+    const std::vector<const SpirvInstruction *> code = reachableCode(index, index.word(entryPoint, 2));
+    for (const SpirvInstruction *instruction : code) {
+        for (const std::uint32_t id : index.module.idOperandsOf(*instruction)) {
+            if (id < referenced.size())
+                referenced[id] = mark;
+        }
     }
-    const std::vector<const SpirvInstruction *> code = reachableCode(index);
-    const std::vector<bool> referenced = referencedIds(index, code);
 
     const SpirvInstruction *pushConstants = nullptr;
-    for (const SpirvInstruction &instruction : module.instructions) {
-        if (!referenced[instruction.resultId])
+    for (const SpirvInstruction *variable : index.globalVariables) {
+        if (referenced[variable->resultId] != mark)
             continue;
-        if (isPushConstantVariable(index, instruction) && !pushConstants)
-            pushConstants = &instruction;
-        else if (isSampledImageVariable(index, instruction))
-            facts.sampledImages.append({nameOf(index, instruction.resultId),
-                                        decoration(index.descriptorSets, instruction.resultId),
-                                        decoration(index.bindings, instruction.resultId)});
+        ResourceUse::Kind kind = ResourceUse::Kind::Other;
+        if (isPushConstantVariable(index, *variable)) {
+            ++facts.pushConstantBlocks;
+            if (!pushConstants)
+                pushConstants = variable;
+        } else if (resourceKind(index, *variable, kind))
+            facts.resources.append({nameOf(index, variable->resultId), kind,
+                                    decoration(index.descriptorSets, variable->resultId),
+                                    decoration(index.bindings, variable->resultId)});
     }
     if (!pushConstants)
-        return true;
+        return facts;
     const Block block = blockLayout(index, *pushConstants);
     facts.members = block.members;
     BlockReads reads(index, block);
@@ -412,6 +513,34 @@ bool walkFragmentProgram(const SpirvModule &module, FragmentProgramFacts &facts,
     for (const SpirvInstruction *instruction : code)
         reads.visit(*instruction);
     facts.reads = reads.reads();
+    return facts;
+}
+
+} // namespace
+
+bool walkFragmentProgram(const SpirvModule &module, QList<FragmentProgramFacts> &entryPoints, QString *error)
+{
+    entryPoints.clear();
+    ModuleIndex index(module);
+    indexModule(index);
+    std::vector<std::uint32_t> referenced(index.definitions.size(), 0);
+    for (const SpirvInstruction *entryPoint : index.fragmentEntryPoints) {
+        if (index.functions.count(index.word(*entryPoint, 2)) != 0)
+            entryPoints.append(walkEntryPoint(index, *entryPoint, referenced, std::uint32_t(entryPoints.size() + 1)));
+    }
+    if (index.shortInstruction) {
+        entryPoints.clear();
+        *error = QStringLiteral("is no valid SPIR-V module: the instruction at word %1 has %2 word(s), too few for "
+                                "an operand at its word %3")
+                     .arg(index.shortInstruction->firstWord)
+                     .arg(index.shortInstruction->wordCount)
+                     .arg(index.shortOperand);
+        return false;
+    }
+    if (entryPoints.isEmpty()) {
+        *error = QStringLiteral("has no fragment entry point");
+        return false;
+    }
     return true;
 }
 
