@@ -100,10 +100,21 @@ QByteArray failureLine(const char *preset, int pass, const char *component, cons
         .toUtf8();
 }
 
-// The stock component serves the edge smoother's first pass and the stock preset.
+// The stock component serves the edge smoother's first pass and the stock
+// preset: each preset's line for every cause, in preset order.
+QByteArray stockLines(const QStringList &causes)
+{
+    QByteArray lines;
+    for (const char *preset : {"no-pixels", "stock"}) {
+        for (const QString &cause : causes)
+            lines += failureLine(preset, 0, "stock", cause);
+    }
+    return lines;
+}
+
 QByteArray stockLines(const QString &cause)
 {
-    return failureLine("no-pixels", 0, "stock", cause) + failureLine("stock", 0, "stock", cause);
+    return stockLines(QStringList{cause});
 }
 
 QByteArray rewindLine(const QString &cause)
@@ -155,9 +166,12 @@ void SpirvCheckTest::initTestCase()
     QVERIFY(compileGlsl(QStringLiteral("glslc"), QDir(components).filePath(QStringLiteral("gc-player-signal.frag")),
                         QDir(m_sampleDir).filePath(QStringLiteral("gc-player-signal.frag.spv"))));
     QVERIFY(compileSlang(QString::fromLatin1(kFixturesDir), m_fixtureDir));
-    QVERIFY(compileGlsl(QStringLiteral("glslc"),
-                        QDir(QString::fromLatin1(kFixturesDir)).filePath(QStringLiteral("extra-binding.frag")),
-                        QDir(m_fixtureDir).filePath(QStringLiteral("extra-binding-glsl.frag.spv"))));
+    for (const char *fixture : {"extra-binding", "specialized-length", "computed-length"}) {
+        const QString name = QLatin1String(fixture);
+        QVERIFY(compileGlsl(QStringLiteral("glslc"),
+                            QDir(QString::fromLatin1(kFixturesDir)).filePath(name + QStringLiteral(".frag")),
+                            QDir(m_fixtureDir).filePath(name + QStringLiteral("-glsl.frag.spv"))));
+    }
 }
 
 bool SpirvCheckTest::prepareWork(const QString &workDir)
@@ -247,10 +261,29 @@ void SpirvCheckTest::faults_data()
              rewindLine("declares push-constant member 'params' as 16 floats, more than the 15 the renderer pushes")
                  + rewindLine("declares push-constant member 'frameCount' at offset 64, where the renderer pushes "
                               "it at offset 60"));
+    compiled("a second fragment entry point", "stock", "second-entry-point",
+             stockLines({"entry point 'secondMain' reads pc.params[14], but the pass has 0 parameter slot(s)",
+                         "entry point 'secondMain' reads pc.frameCount, but the preset's graph uses neither "
+                         "pc.frameCount nor pc.frameDirection",
+                         "entry point 'secondMain' samples 'Extra' at binding 7, but the pass has 1 sampled input(s)"}));
+    compiled("the parameter block without [[vk::push_constant]]", "stock", "uniform-block",
+             stockLines("uses uniform buffer 'pc' in descriptor set 0 at binding 1, which the renderer never binds"));
+    compiled("a texture and a sampler apart", "stock", "separate-sampler",
+             stockLines({"samples 'Picture' at binding 5, but the pass has 1 sampled input(s)",
+                         "samples 'Smooth' at binding 6, but the pass has 1 sampled input(s)"}));
     QTest::newRow("a GLSL binding beyond the sampled inputs")
         << "gc-player-signal" << "extra-binding.frag" << "extra-binding-glsl.frag.spv" << QByteArray()
         << failureLine("gc-player-signal", 0, "gc-player-signal",
                        "samples 'Extra' at binding 1, but the pass has 1 sampled input(s)");
+    QTest::newRow("a GLSL array length from a specialization constant")
+        << "gc-player-signal" << "specialized-length.frag" << "specialized-length-glsl.frag.spv" << QByteArray()
+        << failureLine("gc-player-signal", 0, "gc-player-signal",
+                       "declares push-constant member 'params' as 16 floats, more than the 15 the renderer pushes");
+    QTest::newRow("a GLSL array length computed from a specialization constant")
+        << "gc-player-signal" << "computed-length.frag" << "computed-length-glsl.frag.spv" << QByteArray()
+        << failureLine("gc-player-signal", 0, "gc-player-signal",
+                       "declares push-constant member 'params' with a length computed from specialization "
+                       "constants, which the check does not evaluate");
 
     const auto broken = [](const char *name, const QByteArray &bytes, const QString &cause) {
         QTest::newRow(name) << "stock" << "" << "" << bytes << stockLines(cause);
