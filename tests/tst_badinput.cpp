@@ -9,6 +9,7 @@
 #include "BadInputSystem.h"
 #include "FirstPartyPresets.h"
 #include "SnapshotRun.h"
+#include "SpirvAssembly.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@
 #include <QtTest>
 
 #include <QStringEncoder>
+
+#include <cstring>
 
 using testsupport::Changes;
 using testsupport::Edit;
@@ -95,6 +98,88 @@ QStringList presetNames()
     return names;
 }
 
+// A fragment program: the two lines every module starts with, its entry
+// points, names and decorations, the types every row takes, the types and
+// variables of its own, and its functions.
+QByteArray fragmentProgram(const QString &declarations, const QString &definitions, const QString &functions)
+{
+    return testsupport::assembledSpirv(QStringLiteral("OpCapability Shader\nOpMemoryModel Logical GLSL450\n")
+                                       + declarations + QStringLiteral(R"(
+%void = OpTypeVoid
+%fn = OpTypeFunction %void
+%float = OpTypeFloat 32
+%uint = OpTypeInt 32 0
+%int = OpTypeInt 32 1
+%int_0 = OpConstant %int 0
+%int_3 = OpConstant %int 3
+%img = OpTypeImage %float 2D 0 0 0 1 Unknown
+%simg = OpTypeSampledImage %img
+%pSimg = OpTypePointer UniformConstant %simg
+%pImg = OpTypePointer UniformConstant %img
+%sampler = OpTypeSampler
+%pSampler = OpTypePointer UniformConstant %sampler
+%pFloat = OpTypePointer PushConstant %float
+)") + definitions + functions);
+}
+
+// A function of no result, whose body is body.
+QString function(const char *name, const char *body)
+{
+    return QStringLiteral("%%1 = OpFunction %void None %fn\n%%1_entry = OpLabel\n%2\nOpReturn\nOpFunctionEnd\n")
+        .arg(QLatin1String(name), QLatin1String(body));
+}
+
+// The renderer's push-constant block, laid out as it pushes it.
+const char kRendererBlockDecorations[] = R"(
+OpName %pc "pc"
+OpMemberName %Block 0 "params"
+OpMemberName %Block 1 "frameCount"
+OpMemberName %Block 2 "frameDirection"
+OpMemberName %Block 3 "hdrOutputActive"
+OpDecorate %Block Block
+OpMemberDecorate %Block 0 Offset 0
+OpMemberDecorate %Block 1 Offset 60
+OpMemberDecorate %Block 2 Offset 64
+OpMemberDecorate %Block 3 Offset 68
+OpDecorate %arr ArrayStride 4
+)";
+const char kRendererBlockTypes[] = R"(
+%int_15 = OpConstant %int 15
+%arr = OpTypeArray %float %int_15
+%Block = OpTypeStruct %arr %uint %int %uint
+%pBlock = OpTypePointer PushConstant %Block
+%pUBlock = OpTypePointer Uniform %Block
+)";
+
+// A push-constant block pc of params alone, whose length the specialization
+// constant %base gives, or an instruction computes from it.
+const char kParamsOnlyDecorations[] = "OpName %pc \"pc\"\nOpMemberName %Block 0 \"params\"\n"
+                                      "OpDecorate %Block Block\nOpMemberDecorate %Block 0 Offset 0\n"
+                                      "OpDecorate %arr ArrayStride 4\nOpDecorate %base SpecId 0\n";
+QString paramsOnlyBlock(const char *lengthId)
+{
+    return QStringLiteral("%arr = OpTypeArray %float %1\n%Block = OpTypeStruct %arr\n"
+                          "%pBlock = OpTypePointer PushConstant %Block\n%pc = OpVariable %pBlock PushConstant\n")
+        .arg(QLatin1String(lengthId));
+}
+// The module with the number of its first Binding decoration taken away.
+QByteArray withoutBindingNumber(QByteArray bytes)
+{
+    const auto word = [&bytes](qsizetype at) {
+        quint32 value = 0;
+        std::memcpy(&value, bytes.constData() + at * 4, 4);
+        return value;
+    };
+    for (qsizetype at = 5; at < bytes.size() / 4; at += word(at) >> 16) {
+        if (word(at) == (4u << 16 | 71u) && word(at + 2) == 33u) {
+            const quint32 shorter = 3u << 16 | 71u;
+            std::memcpy(bytes.data() + at * 4, &shorter, 4);
+            return bytes.remove((at + 3) * 4, 4);
+        }
+    }
+    return QByteArray();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Header)
@@ -113,6 +198,8 @@ private slots:
     void openStreams();
     void replacedModeBits_data();
     void replacedModeBits();
+    void compiledPrograms_data();
+    void compiledPrograms();
 };
 
 void BadInputTest::run_data()
@@ -1003,6 +1090,111 @@ void BadInputTest::replacedModeBits()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(readFile(out), expectedGolden({}));
     QCOMPARE(badinput::modeBits(out), after);
+}
+
+// Compiled programs of every component in "spv", each a fragment entry point
+// that keeps every rule, but the stock component's, which the row gives: the
+// first preset it serves is the edge smoother's, pass 0, with one sampled
+// input and no parameter slot, in a graph that uses no frame counter.
+void BadInputTest::compiledPrograms_data()
+{
+    QTest::addColumn<QByteArray>("stock");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("standardError");
+
+    const auto failure = [](const char *cause) {
+        return QByteArray("passbake: preset 'no-pixels' pass 0 ('stock'): spv/stock.frag.spv ") + cause + '\n';
+    };
+    const QString main = QStringLiteral("OpEntryPoint Fragment %main \"main\"\n");
+    QTest::newRow("every program keeps the rules")
+        << fragmentProgram(main, QString(), function("main", "")) << 0 << QByteArray();
+    QTest::newRow("a second fragment entry point reads a slot the pass lacks")
+        << fragmentProgram(main + "OpEntryPoint Fragment %second \"second\"\n" + kRendererBlockDecorations,
+                           kRendererBlockTypes + QStringLiteral("%pc = OpVariable %pBlock PushConstant\n"),
+                           function("main", "")
+                               + function("second", "%p = OpAccessChain %pFloat %pc %int_0 %int_3\n"
+                                                    "%v = OpLoad %float %p\n%w = OpFAdd %float %v %v"))
+        << 1 << failure("entry point 'second' reads pc.params[3], but the pass has 0 parameter slot(s)");
+    QTest::newRow("the renderer's block as a uniform buffer")
+        << fragmentProgram(main + kRendererBlockDecorations + "OpDecorate %pc DescriptorSet 0\nOpDecorate %pc Binding 1\n",
+                           kRendererBlockTypes + QStringLiteral("%pc = OpVariable %pUBlock Uniform\n"),
+                           function("main", "%c = OpCopyObject %pUBlock %pc"))
+        << 1 << failure("uses uniform buffer 'pc' in descriptor set 0 at binding 1, which the renderer never binds");
+    const QString apart = QStringLiteral("OpName %Picture \"Picture\"\nOpName %Smooth \"Smooth\"\n"
+                                         "OpDecorate %Picture DescriptorSet 0\nOpDecorate %Smooth DescriptorSet 0\n"
+                                         "OpDecorate %Picture Binding %1\nOpDecorate %Smooth Binding %2\n");
+    const QString apartVariables = QStringLiteral("%Picture = OpVariable %pImg UniformConstant\n"
+                                                  "%Smooth = OpVariable %pSampler UniformConstant\n");
+    const QString sampleApart = function("main", "%a = OpLoad %img %Picture\n%b = OpLoad %sampler %Smooth\n"
+                                                 "%c = OpSampledImage %simg %a %b");
+    QTest::newRow("an image apart from its sampler at a binding past the inputs")
+        << fragmentProgram(main + apart.arg(5).arg(0), apartVariables, sampleApart) << 1
+        << failure("samples 'Picture' at binding 5, but the pass has 1 sampled input(s)");
+    QTest::newRow("a sampler apart from its image at a binding past the inputs")
+        << fragmentProgram(main + apart.arg(0).arg(6), apartVariables, sampleApart) << 1
+        << failure("samples 'Smooth' at binding 6, but the pass has 1 sampled input(s)");
+    QTest::newRow("a binding given through a decoration group")
+        << fragmentProgram(main + "OpName %Source \"Source\"\nOpDecorate %group DescriptorSet 0\n"
+                                  "OpDecorate %group Binding 1\n%group = OpDecorationGroup\n"
+                                  "OpGroupDecorate %group %Source\n",
+                           QStringLiteral("%Source = OpVariable %pSimg UniformConstant\n"),
+                           function("main", "%s = OpLoad %simg %Source"))
+        << 1 << failure("samples 'Source' at binding 1, but the pass has 1 sampled input(s)");
+    QTest::newRow("an array length from a specialization constant")
+        << fragmentProgram(main + kParamsOnlyDecorations,
+                           "%base = OpSpecConstant %int 16\n" + paramsOnlyBlock("%base"),
+                           function("main", "%c = OpCopyObject %pBlock %pc"))
+        << 1 << failure("declares push-constant member 'params' as 16 floats, more than the 15 the renderer pushes");
+    QTest::newRow("an array length computed from a specialization constant")
+        << fragmentProgram(main + kParamsOnlyDecorations,
+                           "%base = OpSpecConstant %int 14\n%length = OpSpecConstantOp %int IAdd %base %int_3\n"
+                               + paramsOnlyBlock("%length"),
+                           function("main", "%c = OpCopyObject %pBlock %pc"))
+        << 1
+        << failure("declares push-constant member 'params' with a length computed from specialization constants, "
+                   "which the check does not evaluate");
+    QTest::newRow("two push-constant blocks")
+        << fragmentProgram(main + kRendererBlockDecorations,
+                           kRendererBlockTypes + QStringLiteral("%pc = OpVariable %pBlock PushConstant\n"
+                                                                "%pc2 = OpVariable %pBlock PushConstant\n"),
+                           function("main", "%a = OpCopyObject %pBlock %pc\n%b = OpCopyObject %pBlock %pc2"))
+        << 1 << failure("uses 2 push-constant blocks, where the renderer pushes one");
+    // The parser refuses an instruction that ends before an operand its opcode takes.
+    QTest::newRow("a decoration without its operand")
+        << withoutBindingNumber(fragmentProgram(main + "OpDecorate %Source DescriptorSet 0\nOpDecorate %Source Binding 0\n",
+                                                QStringLiteral("%Source = OpVariable %pSimg UniformConstant\n"),
+                                                function("main", "%s = OpLoad %simg %Source")))
+        << 1
+        << failure("is no valid SPIR-V module: the parser refuses it: End of input reached while decoding "
+                   "OpDecorate starting at word 19: expected more operands after 3 words.");
+}
+
+void BadInputTest::compiledPrograms()
+{
+    QFETCH(QByteArray, stock);
+    QFETCH(int, status);
+    QFETCH(QByteArray, standardError);
+
+    QVERIFY(!stock.isEmpty());
+    const QByteArray sound = fragmentProgram(QStringLiteral("OpEntryPoint Fragment %main \"main\"\n"), QString(),
+                                             function("main", ""));
+    testsupport::RunCase run;
+    const QDir components(QDir(testsupport::sampleShadersDir()).filePath(QStringLiteral("vulkan/components")));
+    for (const QFileInfo &source : components.entryInfoList({QStringLiteral("*.slang"), QStringLiteral("*.frag")},
+                                                            QDir::Files, QDir::Name)) {
+        const QString program = QStringLiteral("spv/%1.frag.spv").arg(source.completeBaseName());
+        if (!run.edits.isEmpty() && run.edits.last().path == program)
+            continue;
+        run.edits.append(edit(Edit::Write, program, source.completeBaseName() == QLatin1String("stock") ? stock : sound));
+    }
+    run.arguments = QStringList{QStringLiteral("--shaders-dir"), kShaders, QStringLiteral("--out"), kOut,
+                                QStringLiteral("--spirv-dir"), QStringLiteral("spv")};
+    run.status = status;
+    run.standardError = standardError;
+    run.notices = 9;
+    if (status == 0)
+        run.changes = Changes{{kOut, testsupport::kGoldenHeaderMark}};
+    testsupport::checkRun(run);
 }
 
 QTEST_GUILESS_MAIN(BadInputTest)

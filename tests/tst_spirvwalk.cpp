@@ -1,16 +1,16 @@
 // The SPIR-V reader and the walk from each fragment entry point, over small
 // modules assembled from text with SPIRV-Tools: which words are refused, and
 // what the code can reach of the push constants and the resources.
+#include "SpirvAssembly.h"
 #include "SpirvModule.h"
 #include "SpirvWalk.h"
 
 #include <QtTest>
 
-#include <spirv-tools/libspirv.h>
-
 #include <cstring>
 
 using namespace passbake;
+using testsupport::assembledSpirv;
 
 namespace {
 
@@ -83,25 +83,6 @@ QString program(bool wrapped, const QString &body, const QString &helper = QStri
         text += QStringLiteral("%helper = OpFunction %void None %fn\n%hentry = OpLabel\n") + helper
             + QStringLiteral("\nOpReturn\nOpFunctionEnd\n");
     return text;
-}
-
-QByteArray assembled(const QString &text)
-{
-    const QByteArray source = text.toUtf8();
-    spv_context context = spvContextCreate(SPV_ENV_UNIVERSAL_1_6);
-    spv_binary binary = nullptr;
-    spv_diagnostic diagnostic = nullptr;
-    const spv_result_t result = spvTextToBinary(context, source.constData(), std::size_t(source.size()), &binary,
-                                                &diagnostic);
-    QByteArray bytes;
-    if (result == SPV_SUCCESS)
-        bytes = QByteArray(reinterpret_cast<const char *>(binary->code), qsizetype(binary->wordCount * 4));
-    else
-        qWarning("assembly refused: %s", diagnostic ? diagnostic->error : "");
-    spvBinaryDestroy(binary);
-    spvDiagnosticDestroy(diagnostic);
-    spvContextDestroy(context);
-    return bytes;
 }
 
 QString typeText(const PushConstantMember &member)
@@ -377,7 +358,7 @@ void TestSpirvWalk::reads()
     QFETCH(QString, reads);
     QFETCH(QString, resources);
 
-    const QByteArray bytes = assembled(program(wrapped, body, helper));
+    const QByteArray bytes = assembledSpirv(program(wrapped, body, helper));
     QVERIFY(!bytes.isEmpty());
     SpirvModule module;
     QString error;
@@ -516,7 +497,7 @@ void TestSpirvWalk::entryPointsAndResources()
     QFETCH(QString, text);
     QFETCH(QString, facts);
 
-    const QByteArray bytes = assembled(text);
+    const QByteArray bytes = assembledSpirv(text);
     QVERIFY(!bytes.isEmpty());
     SpirvModule module;
     QString error;
@@ -547,7 +528,7 @@ void TestSpirvWalk::walkRefuses()
 
     SpirvModule module;
     QString reason;
-    QVERIFY2(readSpirvModule(assembled(text), module, &reason), qPrintable(reason));
+    QVERIFY2(readSpirvModule(assembledSpirv(text), module, &reason), qPrintable(reason));
     QList<FragmentProgramFacts> entryPoints;
     QVERIFY(!walkFragmentProgram(module, entryPoints, &reason));
     QCOMPARE(reason, error);
@@ -561,7 +542,7 @@ void TestSpirvWalk::operandPastTheEnd()
 {
     SpirvModule module;
     QString reason;
-    QVERIFY2(readSpirvModule(assembled(program(false, QStringLiteral("%s = OpLoad %simg %Source"))), module,
+    QVERIFY2(readSpirvModule(assembledSpirv(program(false, QStringLiteral("%s = OpLoad %simg %Source"))), module,
                              &reason),
              qPrintable(reason));
     QList<FragmentProgramFacts> entryPoints;
@@ -588,10 +569,10 @@ void TestSpirvWalk::readModule_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("error"); // empty: the module is read
 
-    const QByteArray valid = assembled(program(false, QString()));
+    const QByteArray valid = assembledSpirv(program(false, QString()));
     QTest::newRow("an assembled module") << valid << "";
     QTest::newRow("the Slang compiler's source language 11") << withSourceLanguage(
-        assembled(QStringLiteral("OpSource Unknown 0\n") + program(false, QString())), 11) << "";
+        assembledSpirv(QStringLiteral("OpSource Unknown 0\n") + program(false, QString())), 11) << "";
     QTest::newRow("big-endian words") << byteSwapped(valid) << "";
     for (int minor = 0; minor <= 6; ++minor) {
         QByteArray version = valid;
