@@ -181,29 +181,35 @@ bool isSampledInput(Kind kind)
     return kind == Kind::CombinedImageSampler || kind == Kind::SampledImage || kind == Kind::Sampler;
 }
 
-const char *kindText(Kind kind)
+// What a message calls a resource of the kind, and with its article.
+struct KindText {
+    const char *noun;
+    const char *withArticle;
+};
+
+KindText kindText(Kind kind)
 {
     switch (kind) {
     case Kind::CombinedImageSampler:
-        return "combined image sampler";
+        return {"combined image sampler", "a combined image sampler"};
     case Kind::SampledImage:
-        return "sampled image";
+        return {"sampled image", "a sampled image"};
     case Kind::Sampler:
-        return "sampler";
+        return {"sampler", "a sampler"};
     case Kind::StorageImage:
-        return "storage image";
+        return {"storage image", "a storage image"};
     case Kind::TexelBuffer:
-        return "texel buffer";
+        return {"texel buffer", "a texel buffer"};
     case Kind::InputAttachment:
-        return "input attachment";
+        return {"input attachment", "an input attachment"};
     case Kind::UniformBuffer:
-        return "uniform buffer";
+        return {"uniform buffer", "a uniform buffer"};
     case Kind::StorageBuffer:
-        return "storage buffer";
+        return {"storage buffer", "a storage buffer"};
     case Kind::Other:
         break;
     }
-    return "resource";
+    return {"resource", "a resource"};
 }
 
 QString quotedName(const ResourceUse &resource)
@@ -213,18 +219,18 @@ QString quotedName(const ResourceUse &resource)
 
 QString sampledLabel(const ResourceUse &resource)
 {
-    return resource.name.isEmpty() ? QStringLiteral("a ") + QLatin1String(kindText(resource.kind))
-                                   : quotedName(resource);
+    return resource.name.isEmpty() ? QLatin1String(kindText(resource.kind).withArticle) : quotedName(resource);
 }
 
 QString unboundCause(const ResourceUse &resource)
 {
-    QString text = QStringLiteral("uses ");
-    text += resource.name.isEmpty() ? QStringLiteral("a ") + QLatin1String(kindText(resource.kind))
-                                    : QLatin1String(kindText(resource.kind)) + QLatin1Char(' ') + quotedName(resource);
+    const KindText text = kindText(resource.kind);
+    QString cause = QStringLiteral("uses ");
+    cause += resource.name.isEmpty() ? QString::fromLatin1(text.withArticle)
+                                     : QLatin1String(text.noun) + QLatin1Char(' ') + quotedName(resource);
     if (resource.set >= 0 && resource.binding >= 0)
-        text += QStringLiteral(" in descriptor set %1 at binding %2").arg(resource.set).arg(resource.binding);
-    return text + QStringLiteral(", which the renderer never binds");
+        cause += QStringLiteral(" in descriptor set %1 at binding %2").arg(resource.set).arg(resource.binding);
+    return cause + QStringLiteral(", which the renderer never binds");
 }
 
 QStringList samplingCauses(const QList<ResourceUse> &resources, qsizetype inputCount)
