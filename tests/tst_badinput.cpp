@@ -1153,6 +1153,13 @@ void BadInputTest::compiledPrograms_data()
         << 1
         << failure("declares push-constant member 'params' with a length computed from specialization constants, "
                    "which the check does not evaluate");
+    QTest::newRow("an input attachment of no name")
+        << fragmentProgram(main + "OpDecorate %attachment DescriptorSet 0\nOpDecorate %attachment Binding 3\n",
+                           QStringLiteral("%subpass = OpTypeImage %float SubpassData 0 0 0 2 Unknown\n"
+                                          "%pSubpass = OpTypePointer UniformConstant %subpass\n"
+                                          "%attachment = OpVariable %pSubpass UniformConstant\n"),
+                           function("main", "%a = OpLoad %subpass %attachment"))
+        << 1 << failure("uses an input attachment in descriptor set 0 at binding 3, which the renderer never binds");
     QTest::newRow("two push-constant blocks")
         << fragmentProgram(main + kRendererBlockDecorations,
                            kRendererBlockTypes + QStringLiteral("%pc = OpVariable %pBlock PushConstant\n"
