@@ -1149,7 +1149,8 @@ void BadInputTest::compiledPrograms_data()
         << fragmentProgram(main + kParamsOnlyDecorations,
                            "%base = OpSpecConstant %int 14\n%length = OpSpecConstantOp %int IAdd %base %int_3\n"
                                + paramsOnlyBlock("%length"),
-                           function("main", "%c = OpCopyObject %pBlock %pc"))
+                           function("main", "%p = OpAccessChain %pFloat %pc %int_0 %int_3\n"
+                                            "%v = OpLoad %float %p\n%w = OpFAdd %float %v %v"))
         << 1
         << failure("declares push-constant member 'params' with a length computed from specialization constants, "
                    "which the check does not evaluate");

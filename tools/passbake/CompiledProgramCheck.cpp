@@ -134,6 +134,13 @@ QString paramsReadText(const PushConstantRead &read, std::uint32_t last)
 QStringList paramsReadCauses(const QList<Member> &members, const QList<PushConstantRead> &blockReads,
                              int slotCount)
 {
+    // Which elements a read of an array of computed length reaches is not
+    // known; its layout cause stands for it.
+    const bool computedLength = std::any_of(members.cbegin(), members.cend(), [](const Member &m) {
+        return pushedMember(m) == &kPushedMembers[kParams] && m.type == Member::Type::FloatArrayOfComputedLength;
+    });
+    if (computedLength)
+        return {};
     // Each distinct read once, in order of the element it reaches.
     std::set<std::tuple<std::uint32_t, bool, QString>> found;
     for (const PushConstantRead &read : blockReads) {
