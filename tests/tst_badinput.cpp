@@ -1133,6 +1133,11 @@ void BadInputTest::compiledPrograms_data()
     QTest::newRow("a sampler apart from its image at a binding past the inputs")
         << fragmentProgram(main + apart.arg(0).arg(6), apartVariables, sampleApart) << 1
         << failure("samples 'Smooth' at binding 6, but the pass has 1 sampled input(s)");
+    QTest::newRow("names that hold a place of a message")
+        << fragmentProgram(main + QString(apart.arg(0).arg(6)).replace(QLatin1String("\"Smooth\""),
+                                                                       QLatin1String("\"%1 %2 %L1\"")),
+                           apartVariables, sampleApart)
+        << 1 << failure("samples '%1 %2 %L1' at binding 6, but the pass has 1 sampled input(s)");
     QTest::newRow("a binding given through a decoration group")
         << fragmentProgram(main + "OpName %Source \"Source\"\nOpDecorate %group DescriptorSet 0\n"
                                   "OpDecorate %group Binding 1\n%group = OpDecorationGroup\n"

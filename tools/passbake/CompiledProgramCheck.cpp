@@ -48,6 +48,8 @@ const PushedMember *pushedMember(const Member &member)
     return nullptr;
 }
 
+// Names from a module may hold "%1": each message takes them in the one arg()
+// call that fills every place, so that no later call reads them as places.
 QString memberLabel(const Member &member)
 {
     return member.name.isEmpty() ? QStringLiteral("member %1").arg(member.index)
@@ -64,16 +66,15 @@ void checkParamsArray(const Member &member, QStringList &causes)
     if (member.length > std::uint32_t(Graph::MaxParamFloatsPerPass))
         causes.append(QStringLiteral("declares push-constant member %1 as %2 floats, more than the %3 the renderer "
                                      "pushes")
-                          .arg(memberLabel(member))
-                          .arg(member.length)
-                          .arg(Graph::MaxParamFloatsPerPass));
+                          .arg(memberLabel(member), QString::number(member.length),
+                               QString::number(Graph::MaxParamFloatsPerPass)));
     if (member.stride != Graph::PushConstantParamStride)
         causes.append(QStringLiteral("declares push-constant member %1 with %2, where the renderer pushes "
                                      "its floats %3 bytes apart")
                           .arg(memberLabel(member),
                                member.stride < 0 ? QStringLiteral("no declared stride")
-                                                 : QStringLiteral("a stride of %1 bytes").arg(member.stride))
-                          .arg(Graph::PushConstantParamStride));
+                                                 : QStringLiteral("a stride of %1 bytes").arg(member.stride),
+                               QString::number(Graph::PushConstantParamStride)));
 }
 
 QStringList layoutCauses(const QList<Member> &members)
@@ -89,8 +90,8 @@ QStringList layoutCauses(const QList<Member> &members)
         if (member.offset != pushed->offset)
             causes.append(QStringLiteral("declares push-constant member %1 at %2, where the renderer pushes it at "
                                          "offset %3")
-                              .arg(memberLabel(member), offsetText(member.offset))
-                              .arg(pushed->offset));
+                              .arg(memberLabel(member), offsetText(member.offset),
+                                   QString::number(pushed->offset)));
         if (pushed->type == Member::Type::FloatArray && member.type == Member::Type::FloatArrayOfComputedLength)
             causes.append(QStringLiteral("declares push-constant member %1 with a length computed from "
                                          "specialization constants, which the check does not evaluate")
@@ -251,14 +252,14 @@ QStringList samplingCauses(const QList<ResourceUse> &resources, qsizetype inputC
                                          "inputs in set %3")
                               .arg(sampledLabel(resource),
                                    resource.set < 0 ? QStringLiteral("(none declared)")
-                                                    : QString::number(resource.set))
-                              .arg(Graph::SampledInputDescriptorSet));
+                                                    : QString::number(resource.set),
+                                   QString::number(Graph::SampledInputDescriptorSet)));
         else if (resource.binding < 0 || resource.binding >= inputCount)
             causes.append(QStringLiteral("samples %1 at binding %2, but the pass has %3 sampled input(s)")
                               .arg(sampledLabel(resource),
                                    resource.binding < 0 ? QStringLiteral("(none declared)")
-                                                        : QString::number(resource.binding))
-                              .arg(inputCount));
+                                                        : QString::number(resource.binding),
+                                   QString::number(inputCount)));
     }
     return causes;
 }
