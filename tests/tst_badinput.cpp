@@ -162,19 +162,20 @@ QString paramsOnlyBlock(const char *lengthId)
                           "%pBlock = OpTypePointer PushConstant %Block\n%pc = OpVariable %pBlock PushConstant\n")
         .arg(QLatin1String(lengthId));
 }
-// The module with the number of its first Binding decoration taken away.
-QByteArray withoutBindingNumber(QByteArray bytes)
+
+// The module with the number of its first Binding decoration taken away;
+// empty when it has none.
+QByteArray withoutBindingNumber(const QByteArray &bytes)
 {
-    const auto word = [&bytes](qsizetype at) {
-        quint32 value = 0;
-        std::memcpy(&value, bytes.constData() + at * 4, 4);
-        return value;
-    };
-    for (qsizetype at = 5; at < bytes.size() / 4; at += word(at) >> 16) {
-        if (word(at) == (4u << 16 | 71u) && word(at + 2) == 33u) {
-            const quint32 shorter = 3u << 16 | 71u;
-            std::memcpy(bytes.data() + at * 4, &shorter, 4);
-            return bytes.remove((at + 3) * 4, 4);
+    if (bytes.size() < 20)
+        return QByteArray();
+    QList<quint32> words(bytes.size() / 4);
+    std::memcpy(words.data(), bytes.constData(), std::size_t(words.size()) * 4);
+    for (qsizetype at = 5; at + 3 < words.size() && (words.at(at) >> 16) != 0; at += words.at(at) >> 16) {
+        if (words.at(at) == (4u << 16 | 71u) && words.at(at + 2) == 33u) {
+            words[at] = 3u << 16 | 71u;
+            words.remove(at + 3);
+            return QByteArray(reinterpret_cast<const char *>(words.constData()), words.size() * 4);
         }
     }
     return QByteArray();
