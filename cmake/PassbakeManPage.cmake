@@ -8,8 +8,9 @@
 # first paragraph address that reader, its examples carry marks for the test
 # that runs them, and its links name files of the repository. The page keeps
 # the manual from its first "## " heading on, with the headings in capitals as
-# man pages write them, a link's text without its target, and no marks or
-# pictures.
+# man pages write them, a link's text without its target, and no marks,
+# pictures or pointers in parentheses to other files of the repository, which
+# are not installed with the page.
 foreach(variable IN ITEMS MANUAL OUTPUT VERSION CONVERTER)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "PassbakeManPage.cmake needs ${variable}")
@@ -27,16 +28,19 @@ string(SUBSTRING "${manual}" ${first_section} -1 page)
 # of their own around lines that never begin with "-".
 string(REGEX REPLACE "<!-- example( -->|\n([^\n-][^\n]*\n)*-->)\n" "" page "${page}")
 string(REGEX REPLACE "!\\[[^]\n]*\\]\\([^)\n]*\\)\n?" "" page "${page}")
+string(REGEX REPLACE "[ \n]\\(\\[[^]\n]*\\]\\([^#)\n][^)\n]*\\)\\)" "" page "${page}")
 string(REGEX REPLACE "\\[([^]\n]*)\\]\\([^)\n]*\\)" "\\1" page "${page}")
 
 # Tables become lists of terms, the first column's cell the term: a man page's
 # table keeps each cell on as many lines as its text takes, and the wide ones
 # run past the page's width. The other cells follow, each after its heading
 # when there are two or more. Lines are walked as a list, so the characters a
-# list gives a meaning (";", "[", "]") stand aside meanwhile.
+# list gives a meaning (";", "[", "]", "\\") stand aside meanwhile.
 string(ASCII 1 semicolon)
 string(ASCII 2 open_bracket)
 string(ASCII 3 close_bracket)
+string(ASCII 4 backslash)
+string(REPLACE "\\" "${backslash}" page "${page}")
 string(REPLACE ";" "${semicolon}" page "${page}")
 string(REPLACE "[" "${open_bracket}" page "${page}")
 string(REPLACE "]" "${close_bracket}" page "${page}")
@@ -88,6 +92,7 @@ endforeach()
 string(REPLACE "${semicolon}" ";" page "${page}")
 string(REPLACE "${open_bracket}" "[" page "${page}")
 string(REPLACE "${close_bracket}" "]" page "${page}")
+string(REPLACE "${backslash}" "\\" page "${page}")
 
 string(REGEX MATCHALL "\n## [^\n]*" headings "${page}")
 foreach(heading IN LISTS headings)
