@@ -1,5 +1,5 @@
-// End-to-end: every example of what passbake prints in the README and the
-// manual, run as the text shows it. An example is a fenced block right after a
+// End-to-end: every example of what passbake prints in the README, the manual
+// and the design notes, run as the text shows it. An example is a fenced block right after a
 // mark, "<!-- example -->", or "<!-- example" and "-->" around the changes the
 // example makes to a copy of the sample tree, one a line:
 //   remove PATH
@@ -26,7 +26,7 @@ using testsupport::writeFile;
 
 namespace {
 
-const char *const kDocuments[] = {"README.md", "docs/manual.md"};
+const char *const kDocuments[] = {"README.md", "docs/manual.md", "docs/design.md"};
 
 struct Example {
     QString place; // "docs/manual.md:57", the line of its mark
