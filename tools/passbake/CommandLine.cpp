@@ -55,17 +55,14 @@ const OptionEntry *optionNamed(const QByteArray &argument)
     return nullptr;
 }
 
-bool isRequired(const OptionEntry &entry)
-{
-    return entry.field == &CommandLine::shadersDir || entry.field == &CommandLine::outputPath;
-}
-
 // The shaders directory and the output path are what a run cannot do without;
 // values holds the raw value of each option, in table order.
 bool requiredValuesGiven(const QByteArrayList &values)
 {
     for (std::size_t o = 0; o < std::size(kOptions); ++o) {
-        if (isRequired(kOptions[o]) && values.at(qsizetype(o)).isEmpty())
+        const bool required =
+            kOptions[o].field == &CommandLine::shadersDir || kOptions[o].field == &CommandLine::outputPath;
+        if (required && values.at(qsizetype(o)).isEmpty())
             return false;
     }
     return true;
