@@ -110,11 +110,12 @@ QMap<QString, QString> described(const QHash<QString, passbake::KeyValueLines> &
 {
     QMap<QString, QString> described;
     for (auto it = valueLines.cbegin(); it != valueLines.cend(); ++it) {
-        const passbake::KeyValueLines &lines = it.value();
+        const QList<passbake::ValueLine> &lows = it.value().lowerThanBefore;
+        const QList<passbake::ValueLine> &highs = it.value().higherThanBefore;
         described.insert(it.key(), QStringLiteral("%1 %2 %3")
-                                       .arg(lines.firstUnreadable.where.line)
-                                       .arg(lines.newLows.isEmpty() ? 0.0 : double(lines.newLows.constLast().number))
-                                       .arg(lines.newHighs.isEmpty() ? 0.0 : double(lines.newHighs.constLast().number)));
+                                       .arg(it.value().firstUnreadable.where.line)
+                                       .arg(lows.isEmpty() ? 0.0 : double(lows.constLast().number))
+                                       .arg(highs.isEmpty() ? 0.0 : double(highs.constLast().number)));
     }
     return described;
 }
@@ -158,8 +159,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (described(facts.valueLines) != valueLinesReference(lines))
         fail("the value lines of each key match the plain reading", QStringList(facts.valueLines.keys()).join(u'|'));
     for (auto it = facts.valueLines.cbegin(); it != facts.valueLines.cend(); ++it) {
-        if (!eachBeyondTheOnesBefore(it.value().newLows, -1.0f) || !eachBeyondTheOnesBefore(it.value().newHighs, 1.0f))
-            fail("each new low or high lies beyond the one before it, on a later line", it.key());
+        if (!eachBeyondTheOnesBefore(it.value().lowerThanBefore, -1.0f)
+            || !eachBeyondTheOnesBefore(it.value().higherThanBefore, 1.0f))
+            fail("each low or high kept lies beyond the one before it, on a later line", it.key());
     }
     for (auto it = facts.valueOverrides.cbegin(); it != facts.valueOverrides.cend(); ++it) {
         if (!isAsciiWord(it.key()))

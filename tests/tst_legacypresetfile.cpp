@@ -223,8 +223,8 @@ void TestLegacyPresetFile::valueLines_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("firstUnreadable");
-    QTest::addColumn<QString>("newLows");
-    QTest::addColumn<QString>("newHighs");
+    QTest::addColumn<QString>("lowerThanBefore");
+    QTest::addColumn<QString>("higherThanBefore");
 
     QTest::newRow("one number") << QByteArray("a = \"0.5\"\n") << "a" << "" << "1:5 \"0.5\"" << "1:5 \"0.5\"";
     QTest::newRow("lowest and highest of three")
@@ -260,16 +260,16 @@ void TestLegacyPresetFile::valueLines()
     QFETCH(QByteArray, content);
     QFETCH(QString, key);
     QFETCH(QString, firstUnreadable);
-    QFETCH(QString, newLows);
-    QFETCH(QString, newHighs);
+    QFETCH(QString, lowerThanBefore);
+    QFETCH(QString, higherThanBefore);
     bool readToTheEnd = false;
     const LegacyPresetFacts facts = read(content, readToTheEnd);
     QVERIFY(readToTheEnd);
     const KeyValueLines lines = facts.valueLines.value(key);
     QCOMPARE(placeAndText(lines.firstUnreadable), firstUnreadable);
-    QCOMPARE(placesAndTexts(lines.newLows), newLows);
-    QCOMPARE(placesAndTexts(lines.newHighs), newHighs);
-    QCOMPARE(facts.valueLines.contains(key), !(firstUnreadable + newLows).isEmpty());
+    QCOMPARE(placesAndTexts(lines.lowerThanBefore), lowerThanBefore);
+    QCOMPARE(placesAndTexts(lines.higherThanBefore), higherThanBefore);
+    QCOMPARE(facts.valueLines.contains(key), !(firstUnreadable + lowerThanBefore).isEmpty());
 }
 
 // The first line of a key, in the order of the file, whose value lies outside
@@ -292,7 +292,7 @@ void TestLegacyPresetFile::firstValueOutside_data()
         << QByteArray("a = \"5\"\na = \"-1\"\na = \"11\"\n") << "2:5 \"-1\"";
     QTest::newRow("above before below")
         << QByteArray("a = \"5\"\na = \"11\"\na = \"-1\"\n") << "2:5 \"11\"";
-    QTest::newRow("a new low within the range before one below it")
+    QTest::newRow("a lower value within the range before one below it")
         << QByteArray("a = \"5\"\na = \"3\"\na = \"-1\"\na = \"-7\"\n") << "3:5 \"-1\"";
     QTest::newRow("the ends of the range are within")
         << QByteArray("a = \"10\"\na = \"0\"\na = \"-0\"\n") << "";

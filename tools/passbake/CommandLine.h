@@ -52,8 +52,8 @@ QString versionText();
 // the program name, and --quiet, --help, -h and --version, which take none,
 // wherever a pair could begin; the last occurrence wins. Every other argument
 // where a pair could begin is skipped with its neighbour, and so is an option
-// that is the last argument: warnings gets one line for each, saying what was
-// skipped and, for a near miss or a value joined by "=", the option meant.
+// that is the last argument: warnings gets one line for each, naming what it
+// skips and, for a near miss or a value joined by "=", the option meant.
 // Only where a pair could begin is an argument an option: in a value's place
 // "--help" is that value. The first --help, -h or --version decides. Refuses
 // a diagnostics format other than "plain" and "gcc", an empty value of an

@@ -91,10 +91,10 @@ void addValueLine(QStringView line, const InvalidBytes &invalidBytes, int lineNu
             lines.firstUnreadable = read;
         return;
     }
-    if (lines.newLows.isEmpty() || read.number < lines.newLows.constLast().number)
-        lines.newLows.append(read);
-    if (lines.newHighs.isEmpty() || read.number > lines.newHighs.constLast().number)
-        lines.newHighs.append(read);
+    if (lines.lowerThanBefore.isEmpty() || read.number < lines.lowerThanBefore.constLast().number)
+        lines.lowerThanBefore.append(read);
+    if (lines.higherThanBefore.isEmpty() || read.number > lines.higherThanBefore.constLast().number)
+        lines.higherThanBefore.append(read);
     facts.valueOverrides.insert(keyText, read.number);
 }
 
@@ -102,12 +102,12 @@ void addValueLine(QStringView line, const InvalidBytes &invalidBytes, int lineNu
 
 const ValueLine *firstValueOutside(const KeyValueLines &lines, float min, float max)
 {
-    const auto below = std::find_if(lines.newLows.cbegin(), lines.newLows.cend(),
+    const auto below = std::find_if(lines.lowerThanBefore.cbegin(), lines.lowerThanBefore.cend(),
                                     [min](const ValueLine &line) { return line.number < min; });
-    const auto above = std::find_if(lines.newHighs.cbegin(), lines.newHighs.cend(),
+    const auto above = std::find_if(lines.higherThanBefore.cbegin(), lines.higherThanBefore.cend(),
                                     [max](const ValueLine &line) { return line.number > max; });
-    const ValueLine *first = below == lines.newLows.cend() ? nullptr : &*below;
-    if (above != lines.newHighs.cend() && (!first || above->where.line < first->where.line))
+    const ValueLine *first = below == lines.lowerThanBefore.cend() ? nullptr : &*below;
+    if (above != lines.higherThanBefore.cend() && (!first || above->where.line < first->where.line))
         first = &*above;
     return first;
 }

@@ -30,8 +30,8 @@ struct ValueLine {
 // others.
 struct KeyValueLines {
     ValueLine firstUnreadable;
-    QList<ValueLine> newLows;
-    QList<ValueLine> newHighs;
+    QList<ValueLine> lowerThanBefore;
+    QList<ValueLine> higherThanBefore;
 };
 
 // The first line of the key, in the order of the file, whose value lies below
