@@ -203,6 +203,11 @@ void CommandLineTest::options_data()
     QTest::newRow("stray word and the argument after it")
         << QStringList{"stray", "word", "--shaders-dir", "@DIR@", "--out", "@OUT@"} << 0
         << warning("ignoring argument 'stray', which is no option, and 'word' after it") << out << 9;
+    QTest::newRow("a short name is meant only when written before an equals sign")
+        << QStringList{"-H", "x", "--", "x", "-h=1", "x", "--shaders-dir", "@DIR@", "--out", "@OUT@"} << 0
+        << warning("ignoring unknown option '-H'") + warning("ignoring unknown option '--'")
+               + warning("ignoring unknown option '-h=1' (did you mean '-h'?)")
+        << out << 9;
     QTest::newRow("a lone dash is a word")
         << QStringList{"--shaders-dir", "@DIR@", "--out", "@OUT@", "-"} << 0
         << warning("ignoring argument '-', which is no option") << out << 9;

@@ -77,26 +77,29 @@ QString argumentShown(const QByteArray &argument)
     return text;
 }
 
-QSet<QString> optionNames()
+// The long names, or with the short ones too.
+QSet<QString> optionNames(bool withShortNames)
 {
     QSet<QString> names;
     for (const OptionEntry &entry : kOptions) {
         names.insert(QLatin1String(entry.option.name));
-        if (entry.option.shortName)
+        if (withShortNames && entry.option.shortName)
             names.insert(QLatin1String(entry.option.shortName));
     }
     return names;
 }
 
 // The option an unknown one probably meant: the name before a "=", with the
-// value after it as its own argument, or a name within a few edits; empty
-// when there is none.
+// value after it as its own argument, or a long name within a few edits (a
+// short name is a few edits from every short word, "--" included); empty when
+// there is none.
 QString optionMeant(const QString &argument)
 {
-    static const QSet<QString> kNames = optionNames();
+    static const QSet<QString> kNames = optionNames(true);
+    static const QSet<QString> kLongNames = optionNames(false);
     const qsizetype equals = argument.indexOf(QLatin1Char('='));
     const QString name = equals < 0 ? argument : argument.first(equals);
-    QString meant = kNames.contains(name) ? name : closestSpelling(name, kNames, kMaxSpellingEdits);
+    QString meant = kNames.contains(name) ? name : closestSpelling(name, kLongNames, kMaxSpellingEdits);
     if (meant.isEmpty() || equals < 0 || equals + 1 == argument.size())
         return meant;
     if (optionNamed(meant.toLatin1())->option.value)
