@@ -162,7 +162,8 @@ QStringList paramsReadCauses(const QList<Member> &members, const QList<PushConst
     QStringList causes;
     for (const auto &cause : found)
         causes.append(
-            QStringLiteral("%1, but the pass has %2 parameter slot(s)").arg(std::get<2>(cause)).arg(slotCount));
+            QStringLiteral("%1, but the pass has %2 parameter slot(s)")
+                .arg(std::get<2>(cause), QString::number(slotCount)));
     return causes;
 }
 
