@@ -619,6 +619,109 @@ void BadInputTest::outputs_data()
         << sameFile("the picture '@WORK@/g/gc-player-signal.dot'",
                     "the input '@WORK@/shaders/vulkan/components/gc-player-signal.frag'")
         << 9 << none;
+    // A ".." after a link to a directory climbs from where the link leads, as
+    // the kernel reads it: la/.. is b, not the work directory.
+    const Edits linkIntoB{edit(Edit::MakeDirectory, QStringLiteral("b/c")),
+                          edit(Edit::SymLink, QStringLiteral("la"), "b/c")};
+    QTest::newRow("new --out and --depfile one file through '..' after a link")
+        << linkIntoB
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/la/../x.h"),
+                       QStringLiteral("--depfile"), QStringLiteral("@WORK@/b/x.h")}
+        << QByteArray() << noFaults << 1
+        << sameFile("--out '@WORK@/la/../x.h'", "--depfile '@WORK@/b/x.h'") << 9 << none;
+    QTest::newRow("--out names the .glslp of a retired preset through '..' after a link")
+        << Edits{edit(Edit::SymLink, QStringLiteral("lk"), "shaders/vulkan")}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"),
+                       QStringLiteral("@WORK@/lk/../crt-pvm.glslp")}
+        << QByteArray() << noFaults << 1
+        << sameFile("--out '@WORK@/lk/../crt-pvm.glslp'", "the input '@WORK@/shaders/crt-pvm.glslp'") << 9 << none;
+    QTest::newRow("--out a link whose target climbs out of a link: the file the kernel names is written")
+        << linkIntoB + Edits{edit(Edit::SymLink, QStringLiteral("link.h"), "la/../x.h")}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/link.h")}
+        << QByteArray() << noFaults << 0 << QByteArray() << 9 << Changes{{QStringLiteral("b/x.h"), "@GOLDEN@"}};
+    QTest::newRow("--depfile a link whose target climbs out of a link names the new --out")
+        << linkIntoB + Edits{edit(Edit::SymLink, QStringLiteral("link.d"), "la/../x.h")}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/b/x.h"),
+                       QStringLiteral("--depfile"), QStringLiteral("@WORK@/link.d")}
+        << QByteArray() << noFaults << 1 << sameFile("--out '@WORK@/b/x.h'", "--depfile '@WORK@/link.d'") << 9
+        << none;
+    QTest::newRow("--out one of the pictures of a graph directory still to be made through '..' after a link")
+        << linkIntoB
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"),
+                       QStringLiteral("@WORK@/b/g/stock.dot"), QStringLiteral("--graph-dir"), QStringLiteral("@WORK@/la/../g")}
+        << QByteArray() << noFaults << 1
+        << sameFile("--out '@WORK@/b/g/stock.dot'", "the picture '@WORK@/la/../g/stock.dot'") << 9 << none;
+
+    // Win32 reads a path by its spelling before any file system sees it: a
+    // trailing dot or space goes, and so does a dot that ends a directory's
+    // name. Elsewhere these are names of their own.
+    const QByteArray outDotLabel = "--out '@WORK@/out/x.h.'";
+    QTest::newRow("--out with a trailing dot and --depfile without")
+        << Edits{}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/out/x.h."),
+                       QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/x.h")}
+        << QByteArray() << noFaults << (onWindows() ? 1 : 0)
+        << (onWindows() ? sameFile(outDotLabel, "--depfile '@WORK@/out/x.h'") : QByteArray()) << 9
+        << (onWindows() ? none : Changes{{QStringLiteral("out/x.h."), "@GOLDEN@"}, {QStringLiteral("out/x.h"), "@FILE@"}});
+    QTest::newRow("--depfile with a trailing space and --out without, in another case")
+        << Edits{}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/out/X.H"),
+                       QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/x.h ")}
+        << QByteArray() << noFaults << (onWindows() ? 1 : 0)
+        << (onWindows() ? sameFile("--out '@WORK@/out/X.H'", "--depfile '@WORK@/out/x.h '") : QByteArray()) << 9
+        << (onWindows() ? none : Changes{{QStringLiteral("out/X.H"), "@GOLDEN@"}, {QStringLiteral("out/x.h "), "@FILE@"}});
+    QTest::newRow("--out in a directory named with a trailing dot")
+        << Edits{edit(Edit::MakeDirectory, QStringLiteral("sub"))}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/sub./y.h"),
+                       QStringLiteral("--depfile"), QStringLiteral("@WORK@/sub/y.h")}
+        << QByteArray() << noFaults << 1
+        << (onWindows() ? sameFile("--out '@WORK@/sub./y.h'", "--depfile '@WORK@/sub/y.h'")
+                        : QByteArray("passbake: failed to open '@WORK@/sub./y.h' for writing\n"))
+        << 9 << none;
+    const QString slangOfFrag = shaders + QStringLiteral("/vulkan/components/gc-player-signal.slang..");
+    QTest::newRow("--depfile the .slang a fragment-only component lacks, with two trailing dots")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), slangOfFrag} << QByteArray() << noFaults
+        << (onWindows() ? 1 : 0)
+        << (onWindows() ? sameFile("--depfile '" + slangOfFrag.toUtf8() + "'",
+                                   "the input '@WORK@/shaders/vulkan/components/gc-player-signal.slang'")
+                        : QByteArray())
+        << 9
+        << (onWindows() ? none
+                        : Changes{{kOut, "@GOLDEN@"},
+                                  {QStringLiteral("shaders/vulkan/components/gc-player-signal.slang.."), "@FILE@"}});
+
+    // Win32 opens a name it keeps for a device as that device, whatever its
+    // extension: the header would never be written. Elsewhere it is a file.
+    const QList<QPair<QString, const char *>> deviceNames = {
+        {QStringLiteral("aux.h"), "AUX"},          {QStringLiteral("nul.h"), "NUL"},
+        {QStringLiteral("com1.h"), "COM1"},        {QStringLiteral("Con.Manifest.h"), "CON"},
+        {QStringLiteral("LPT9.h."), "LPT9"},       {QStringLiteral("prn .h"), "PRN"},
+        {QStringLiteral("cOm\u00b3.h"), "COM\u00b3"},
+    };
+    for (const auto &device : deviceNames) {
+        const QString path = QStringLiteral("out/") + device.first;
+        QTest::addRow("--out %s", qPrintable(device.first))
+            << Edits{} << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"),
+                                      QStringLiteral("@WORK@/") + path}
+            << QByteArray() << noFaults << (onWindows() ? 1 : 0)
+            << (onWindows() ? "passbake: --out '@WORK@/" + path.toUtf8()
+                                  + "' is a name Windows reserves for the device " + QByteArray(device.second)
+                                  + ", with any extension\n"
+                            : QByteArray())
+            << 9 << (onWindows() ? none : Changes{{path, "@GOLDEN@"}});
+    }
+    QTest::newRow("--depfile NUL.d")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/NUL.d")} << QByteArray()
+        << noFaults << (onWindows() ? 1 : 0)
+        << (onWindows() ? QByteArray("passbake: --depfile '@WORK@/out/NUL.d' is a name Windows reserves for the "
+                                     "device NUL, with any extension\n")
+                        : QByteArray())
+        << 9 << (onWindows() ? none : Changes{{kOut, "@GOLDEN@"}, {QStringLiteral("out/NUL.d"), "@FILE@"}});
+    // Names that only begin like a device's are files everywhere.
+    QTest::newRow("--out names that begin like a device's")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/auxiliary.d")}
+        << QByteArray() << noFaults << 0 << QByteArray() << 9
+        << Changes{{kOut, "@GOLDEN@"}, {QStringLiteral("out/auxiliary.d"), "@FILE@"}};
     Changes picturesInShaders{{kOut, "@GOLDEN@"}};
     for (const QString &name : presetNames())
         picturesInShaders.insert(QStringLiteral("shaders/%1.dot").arg(name), "@FILE@");
