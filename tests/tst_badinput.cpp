@@ -512,7 +512,8 @@ void BadInputTest::run_data()
         << 0 << Header::Previous << Substitutions{};
     QTest::newRow("--out /dev/stdout, a pipe nobody reads")
         << Edits{} << kShaders << QStringLiteral("/dev/stdout") << kOut << Launch::ReaderGone << 1
-        << QByteArray("passbake: failed to write '/dev/stdout'\n") << 0 << Header::Previous << Substitutions{};
+        << testsupport::retiredNotices(9) + "passbake: failed to write '/dev/stdout'\n" << 0 << Header::Previous
+        << Substitutions{};
     QTest::newRow("two runs racing on one output path")
         << Edits{} << kShaders << kOut << kOut << Launch::Racing
         << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
@@ -1009,24 +1010,34 @@ void BadInputTest::openStreams_data()
 {
     QTest::addColumn<QString>("script"); // bash with pipefail; "$@" is the tool with --shaders-dir
     QTest::addColumn<int>("status");
-    QTest::addColumn<QByteArray>("standardError");
+    QTest::addColumn<QByteArray>("standardError"); // @NOTICES@ as in log
     QTest::addColumn<QByteArray>("log"); // log.txt afterwards: @NOTICES@, @GOLDEN@ and @DEPFILE@ (ref.d) stand for theirs
 
-    for (const char *stream : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+    // Every spelling of a stream, and a link to one, is the stream. With an
+    // output there, the notices go to standard error, so that what standard
+    // output carries is the output alone.
+    for (const char *stream : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", "/dev//stdout", "/proc/thread-self/fd/1",
+                               "stdout-link"}) {
         QTest::addRow("--out %s appended to a log", stream)
-            << QStringLiteral("echo earlier > log.txt; { echo before; \"$@\" --out %1; echo after; } >> log.txt")
+            << QStringLiteral("ln -s /dev/stdout stdout-link; echo earlier > log.txt; "
+                              "{ echo before; \"$@\" --out %1; echo after; } >> log.txt")
                    .arg(QLatin1String(stream))
-            << 0 << QByteArray() << QByteArray("earlier\nbefore\n@NOTICES@@GOLDEN@after\n");
+            << 0 << QByteArray("@NOTICES@") << QByteArray("earlier\nbefore\n@GOLDEN@after\n");
     }
+    QTest::newRow("--out the log that standard output appends to")
+        << QStringLiteral("echo earlier > log.txt; \"$@\" --out log.txt >> log.txt") << 0 << QByteArray("@NOTICES@")
+        << QByteArray("earlier\n@GOLDEN@");
     QTest::newRow("--out /dev/stdout between two lines of one file")
-        << QStringLiteral("{ echo before; \"$@\" --out /dev/stdout; echo after; } > log.txt") << 0 << QByteArray()
-        << QByteArray("before\n@NOTICES@@GOLDEN@after\n");
+        << QStringLiteral("{ echo before; \"$@\" --out /dev/stdout; echo after; } > log.txt") << 0
+        << QByteArray("@NOTICES@") << QByteArray("before\n@GOLDEN@after\n");
     QTest::newRow("--out /dev/stdout into a pipe")
-        << QStringLiteral("\"$@\" --out /dev/stdout | cat > log.txt") << 0 << QByteArray()
-        << QByteArray("@NOTICES@@GOLDEN@");
+        << QStringLiteral("\"$@\" --out /dev/stdout | cat > log.txt") << 0 << QByteArray("@NOTICES@")
+        << QByteArray("@GOLDEN@");
     QTest::newRow("--out /dev/stdout appended to a log that holds the header already")
-        << QStringLiteral("\"$@\" --out log.txt > /dev/null && \"$@\" --out /dev/stdout >> log.txt") << 0 << QByteArray()
-        << QByteArray("@GOLDEN@@NOTICES@@GOLDEN@");
+        << QStringLiteral("\"$@\" --out log.txt > /dev/null && \"$@\" --out /dev/stdout >> log.txt") << 0
+        << QByteArray("@NOTICES@") << QByteArray("@GOLDEN@@GOLDEN@");
+    QTest::newRow("--out /dev/stdout with --quiet")
+        << QStringLiteral("\"$@\" --out /dev/stdout --quiet > log.txt") << 0 << QByteArray() << QByteArray("@GOLDEN@");
     QTest::newRow("--out /dev/stderr")
         << QStringLiteral("\"$@\" --out /dev/stderr 2> log.txt > /dev/null") << 0 << QByteArray()
         << QByteArray("@GOLDEN@");
@@ -1034,10 +1045,26 @@ void BadInputTest::openStreams_data()
         << QStringLiteral("\"$@\" --out m.h --depfile /dev/fd/3 3>> log.txt > /dev/null && "
                           "\"$@\" --out m.h --depfile ref.d > /dev/null")
         << 0 << QByteArray() << QByteArray("@DEPFILE@");
+    QTest::newRow("--depfile /dev/stdout")
+        << QStringLiteral("\"$@\" --out m.h --depfile /dev/stdout > log.txt && \"$@\" --out m.h --depfile ref.d > /dev/null")
+        << 0 << QByteArray("@NOTICES@") << QByteArray("@DEPFILE@");
+    QTest::newRow("--depfile /dev/fd/3, a second descriptor of standard output")
+        << QStringLiteral("\"$@\" --out m.h --depfile /dev/fd/3 3>&1 | cat > log.txt && "
+                          "\"$@\" --out m.h --depfile ref.d > /dev/null")
+        << 0 << QByteArray("@NOTICES@") << QByteArray("@DEPFILE@");
     QTest::newRow("--out /dev/stdout and --depfile /dev/fd/3 into one pipe")
         << QStringLiteral("\"$@\" --out /dev/stdout --depfile /dev/fd/3 3>&1 | cat > log.txt")
-        << 1 << QByteArray("passbake: --out '/dev/stdout' and --depfile '/dev/fd/3' name the same file\n")
-        << QByteArray("@NOTICES@");
+        << 1 << QByteArray("@NOTICES@passbake: --out '/dev/stdout' and --depfile '/dev/fd/3' name the same file\n")
+        << QByteArray();
+    QTest::newRow("--out /dev//stdout and --depfile a link to /dev/stdout")
+        << QStringLiteral("ln -s /dev/stdout stdout-link; \"$@\" --out /dev//stdout --depfile stdout-link > log.txt")
+        << 1 << QByteArray("@NOTICES@passbake: --out '/dev//stdout' and --depfile 'stdout-link' name the same file\n")
+        << QByteArray();
+    // A descriptor open for reading only is no stream to write: the file it
+    // reads is replaced like any other.
+    QTest::newRow("--out /dev/fd/3 open for reading")
+        << QStringLiteral("echo earlier > log.txt; \"$@\" --out /dev/fd/3 3< log.txt > /dev/null") << 0 << QByteArray()
+        << QByteArray("@GOLDEN@");
     QTest::newRow("--out /dev/fd/N of no open stream")
         << QStringLiteral("\"$@\" --out /dev/fd/900 > log.txt") << 1
         << QByteArray("passbake: failed to open '/dev/fd/900' for writing\n") << QByteArray("@NOTICES@");
@@ -1062,7 +1089,7 @@ void BadInputTest::openStreams()
                    QStringLiteral(PASSBAKE_BINARY), QStringLiteral("--shaders-dir"), kShaders});
     const Outcome outcome = testsupport::outcomeOf(process);
 
-    QCOMPARE(outcome.standardError, standardError);
+    QCOMPARE(outcome.standardError, QByteArray(standardError).replace("@NOTICES@", testsupport::retiredNotices(9)));
     QCOMPARE(outcome.status, status);
     QCOMPARE(outcome.standardOutput, QByteArray());
     const QByteArray expected = QByteArray(log)
