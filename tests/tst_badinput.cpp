@@ -95,6 +95,17 @@ QStringList presetNames()
     return names;
 }
 
+// Runs a bash script with pipefail in workDir, "$@" being the tool with --shaders-dir.
+Outcome runScript(const QString &workDir, const QString &script)
+{
+    QProcess process;
+    process.setWorkingDirectory(workDir);
+    process.start(QStringLiteral("/bin/bash"),
+                  {QStringLiteral("-c"), QStringLiteral("set -o pipefail; ") + script, QStringLiteral("bash"),
+                   QStringLiteral(PASSBAKE_BINARY), QStringLiteral("--shaders-dir"), kShaders});
+    return testsupport::outcomeOf(process);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Header)
@@ -111,6 +122,8 @@ private slots:
     void lettersOfAnotherCase();
     void openStreams_data();
     void openStreams();
+    void bindMount_data();
+    void bindMount();
     void replacedModeBits_data();
     void replacedModeBits();
 };
@@ -1082,12 +1095,7 @@ void BadInputTest::openStreams()
     QTemporaryDir work;
     QVERIFY(work.isValid());
     QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), QDir(work.path()).filePath(kShaders)));
-    QProcess process;
-    process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral("/bin/bash"),
-                  {QStringLiteral("-c"), QStringLiteral("set -o pipefail; ") + script, QStringLiteral("bash"),
-                   QStringLiteral(PASSBAKE_BINARY), QStringLiteral("--shaders-dir"), kShaders});
-    const Outcome outcome = testsupport::outcomeOf(process);
+    const Outcome outcome = runScript(work.path(), script);
 
     QCOMPARE(outcome.standardError, QByteArray(standardError).replace("@NOTICES@", testsupport::retiredNotices(9)));
     QCOMPARE(outcome.status, status);
@@ -1097,6 +1105,49 @@ void BadInputTest::openStreams()
                                     .replace("@GOLDEN@", expectedGolden({}))
                                     .replace("@DEPFILE@", readFile(QDir(work.path()).filePath(QStringLiteral("ref.d"))));
     QCOMPARE(readFile(QDir(work.path()).filePath(QStringLiteral("log.txt"))), expected);
+}
+
+// A directory mounted at a second place is one directory: two new files, one
+// through each place, are one file. The mount is made in a mount namespace of
+// the run's own, which takes the right to mount (root).
+void BadInputTest::bindMount_data()
+{
+    QTest::addColumn<QString>("arguments"); // after the tool and its --shaders-dir; b is a bound on a
+    QTest::addColumn<QByteArray>("standardError");
+
+    QTest::newRow("new --out and --depfile, one through each place")
+        << QStringLiteral("--out a/x.h --depfile b/x.h")
+        << QByteArray("passbake: --out 'a/x.h' and --depfile 'b/x.h' name the same file\n");
+    QTest::newRow("new --out one of the pictures of a graph directory still to be made, through the other place")
+        << QStringLiteral("--graph-dir a/g --out b/g/stock.dot")
+        << QByteArray("passbake: --out 'b/g/stock.dot' and the picture 'a/g/stock.dot' name the same file\n");
+}
+
+void BadInputTest::bindMount()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QByteArray, standardError);
+
+    if (onWindows())
+        QSKIP("a bind mount is Linux-only");
+    if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")}) != 0)
+        QSKIP("making a mount namespace takes root");
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), QDir(work.path()).filePath(kShaders)));
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("a")) && QDir(work.path()).mkpath(QStringLiteral("b")));
+    const Outcome outcome = runScript(
+        work.path(), QStringLiteral("unshare --mount --propagation private /bin/bash -c 'mount --bind a b && exec \"$@\"' "
+                                    "bash \"$@\" %1")
+                         .arg(arguments));
+
+    QCOMPARE(outcome.standardError, standardError);
+    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.standardOutput, testsupport::retiredNotices(9));
+    QCOMPARE(QDir(work.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList({QStringLiteral("a"), QStringLiteral("b"), kShaders}));
+    // Nothing was written through either place, not even a temporary file.
+    QVERIFY(QDir(work.filePath(QStringLiteral("a"))).isEmpty());
 }
 
 // A replaced header keeps its read, write and execute bits; the bits that
