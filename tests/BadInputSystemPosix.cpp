@@ -58,6 +58,11 @@ bool makeHardLink(const QString &existing, const QString &name)
 }
 
 // Runs in the child between fork and exec, so only async-signal-safe calls.
+QString shortName(const QString &)
+{
+    return QString();
+}
+
 bool setModeBits(const QString &path, unsigned bits)
 {
     return ::chmod(QFile::encodeName(path).constData(), bits) == 0;

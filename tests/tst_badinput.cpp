@@ -124,6 +124,8 @@ private slots:
     void openStreams();
     void bindMount_data();
     void bindMount();
+    void shortNames_data();
+    void shortNames();
     void replacedModeBits_data();
     void replacedModeBits();
 };
@@ -1148,6 +1150,56 @@ void BadInputTest::bindMount()
              QStringList({QStringLiteral("a"), QStringLiteral("b"), kShaders}));
     // Nothing was written through either place, not even a temporary file.
     QVERIFY(QDir(work.filePath(QStringLiteral("a"))).isEmpty());
+}
+
+// A directory named by its 8.3 short name on Windows is the directory of its
+// long name: a new file through each is one file.
+void BadInputTest::shortNames_data()
+{
+    QTest::addColumn<QString>("directory");   // relative to the work directory, made when missing; its last name is long
+    QTest::addColumn<QStringList>("arguments"); // @SHORT@ stands for the directory with its short last name
+    QTest::addColumn<QByteArray>("standardError");
+
+    const QStringList base = {QStringLiteral("--shaders-dir"), QStringLiteral("@WORK@/shaders"), QStringLiteral("--out")};
+    QTest::newRow("new --out through the short name, new --depfile through the long one")
+        << QStringLiteral("LongDirectoryName")
+        << base + QStringList{QStringLiteral("@WORK@/@SHORT@/s.h"), QStringLiteral("--depfile"),
+                              QStringLiteral("@WORK@/LongDirectoryName/s.h")}
+        << QByteArray("passbake: --out '@WORK@/@SHORT@/s.h' and --depfile '@WORK@/LongDirectoryName/s.h' name the "
+                      "same file\n");
+    QTest::newRow("--depfile the .slang a fragment-only component lacks, through a short name")
+        << QStringLiteral("shaders/vulkan/components")
+        << base + QStringList{QStringLiteral("@WORK@/") + kOut, QStringLiteral("--depfile"),
+                              QStringLiteral("@WORK@/@SHORT@/gc-player-signal.slang")}
+        << QByteArray("passbake: --depfile '@WORK@/@SHORT@/gc-player-signal.slang' and the input "
+                      "'@WORK@/shaders/vulkan/components/gc-player-signal.slang' name the same file\n");
+}
+
+void BadInputTest::shortNames()
+{
+    QFETCH(QString, directory);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, standardError);
+
+    if (!onWindows())
+        QSKIP("8.3 short names are Windows-only");
+    // A short name follows from the long one and the names beside it, which
+    // a probe holding the same names shows.
+    QTemporaryDir probe;
+    QVERIFY(probe.isValid());
+    QVERIFY(QDir(probe.path()).mkpath(directory));
+    const QString shortName = badinput::shortName(QDir(probe.path()).filePath(directory));
+    if (shortName.isEmpty())
+        QSKIP("the volume makes no 8.3 short names");
+    const QString shortDirectory = directory.section(QLatin1Char('/'), 0, -2, QString::SectionIncludeTrailingSep) + shortName;
+    testsupport::RunCase run;
+    run.edits = {edit(Edit::MakeDirectory, directory)};
+    for (const QString &argument : arguments)
+        run.arguments.append(QString(argument).replace(QStringLiteral("@SHORT@"), shortDirectory));
+    run.status = 1;
+    run.standardError = QByteArray(standardError).replace("@SHORT@", shortDirectory.toUtf8());
+    run.notices = 9;
+    testsupport::checkRun(run);
 }
 
 // A replaced header keeps its read, write and execute bits; the bits that

@@ -161,15 +161,27 @@ bool describeHandle(HANDLE handle, const QString &otherIdentity, FileStatus &sta
     return true;
 }
 
+// A stream whose file Wine cannot describe, one it opened for the process
+// from a descriptor of the host, is known by its number.
+bool streamStatus(int number, FileStatus &status)
+{
+    const HANDLE handle = streamHandle(number);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    if (!describeHandle(handle, streamIdentity(number), status)) {
+        status = FileStatus();
+        status.identity = streamIdentity(number);
+    }
+    return true;
+}
+
 } // namespace
 
 bool fileStatus(const QString &path, FileStatus &status)
 {
     int number = 0;
-    if (streamOfSpelling(path, number)) {
-        const HANDLE stream = streamHandle(number);
-        return stream != INVALID_HANDLE_VALUE && describeHandle(stream, streamIdentity(number), status);
-    }
+    if (streamOfSpelling(path, number))
+        return streamStatus(number, status);
     // No access asked for: a file open elsewhere, or one without read rights, still tells what it is.
     const HANDLE handle = ::CreateFileW(widePath(path).c_str(), 0,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -371,8 +383,7 @@ QList<OpenStream> writableStreams()
     QList<OpenStream> streams;
     for (const int number : {1, 2}) {
         FileStatus status;
-        const HANDLE handle = streamHandle(number);
-        if (handle != INVALID_HANDLE_VALUE && describeHandle(handle, streamIdentity(number), status))
+        if (streamStatus(number, status))
             streams.append({number, status.identity});
     }
     return streams;
