@@ -98,7 +98,8 @@ struct OpenStream {
     QString identity;
 };
 // Standard input, output and error, then every other descriptor the process
-// inherited, as long as it is open for writing.
+// inherited, as long as it is open for writing; on Windows, whose programs
+// inherit no other descriptors of the C runtime, standard output and error.
 QList<OpenStream> writableStreams();
 
 // The line end of the platform's text files.

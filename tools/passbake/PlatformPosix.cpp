@@ -259,7 +259,7 @@ bool newFilePlace(const QString &path, QString &directory, QString &name)
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'), end - 1);
     name = path.mid(slash + 1, end - slash - 1);
     directory = slash < 0 ? QStringLiteral(".") : path.left(slash > 0 ? slash : 1);
-    return !name.isEmpty() && name != QLatin1String("/");
+    return !name.isEmpty();
 }
 
 bool deviceNameAsFileName(const QString &, QString &)
