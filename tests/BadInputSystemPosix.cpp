@@ -57,12 +57,13 @@ bool makeHardLink(const QString &existing, const QString &name)
     return link(QFile::encodeName(existing).constData(), QFile::encodeName(name).constData()) == 0;
 }
 
-// Runs in the child between fork and exec, so only async-signal-safe calls.
+// A POSIX file system keeps one name per directory entry.
 QString shortName(const QString &)
 {
     return QString();
 }
 
+// Runs in the child between fork and exec, so only async-signal-safe calls.
 bool setModeBits(const QString &path, unsigned bits)
 {
     return ::chmod(QFile::encodeName(path).constData(), bits) == 0;

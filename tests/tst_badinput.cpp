@@ -671,13 +671,12 @@ void BadInputTest::outputs_data()
     // Win32 reads a path by its spelling before any file system sees it: a
     // trailing dot or space goes, and so does a dot that ends a directory's
     // name. Elsewhere these are names of their own.
-    const QByteArray outDotLabel = "--out '@WORK@/out/x.h.'";
     QTest::newRow("--out with a trailing dot and --depfile without")
         << Edits{}
         << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/out/x.h."),
                        QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/x.h")}
         << QByteArray() << noFaults << (onWindows() ? 1 : 0)
-        << (onWindows() ? sameFile(outDotLabel, "--depfile '@WORK@/out/x.h'") : QByteArray()) << 9
+        << (onWindows() ? sameFile("--out '@WORK@/out/x.h.'", "--depfile '@WORK@/out/x.h'") : QByteArray()) << 9
         << (onWindows() ? none : Changes{{QStringLiteral("out/x.h."), "@GOLDEN@"}, {QStringLiteral("out/x.h"), "@FILE@"}});
     QTest::newRow("--depfile with a trailing space and --out without, in another case")
         << Edits{}
@@ -734,7 +733,7 @@ void BadInputTest::outputs_data()
                         : QByteArray())
         << 9 << (onWindows() ? none : Changes{{kOut, "@GOLDEN@"}, {QStringLiteral("out/NUL.d"), "@FILE@"}});
     // Names that only begin like a device's are files everywhere.
-    QTest::newRow("--out names that begin like a device's")
+    QTest::newRow("--depfile named as a device's name begins")
         << Edits{} << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/auxiliary.d")}
         << QByteArray() << noFaults << 0 << QByteArray() << 9
         << Changes{{kOut, "@GOLDEN@"}, {QStringLiteral("out/auxiliary.d"), "@FILE@"}};
