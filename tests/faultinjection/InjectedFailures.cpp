@@ -4,8 +4,8 @@
 // its absolute path, links resolved:
 //   PASSBAKE_FAIL_OPEN    opening that file fails, as after a change of permissions
 //   PASSBAKE_FAIL_READ    reading that file fails after its first read
-//   PASSBAKE_FAIL_FSYNC   syncing fails for files whose path starts so
-//   PASSBAKE_FAIL_CLOSE   closing closes, then fails, for files whose path starts so
+//   PASSBAKE_FAIL_FSYNC   syncing fails for that file and its temporary files
+//   PASSBAKE_FAIL_CLOSE   closing closes, then fails, for that file and its temporary files
 //   PASSBAKE_FAIL_RENAME  renaming onto that path fails
 // With PASSBAKE_RAISE set to a signal's number, the operation named does not
 // fail: the process raises that signal at it, then goes ahead, so a test
@@ -49,6 +49,15 @@ QString resolved(const QString &path)
     return directory.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : directory + '/' + info.fileName();
 }
 
+// The file at wanted, or a temporary file the tool makes beside it: its name
+// after ".passbake-".
+bool isFileOrTemporary(const QString &actual, const QString &wanted)
+{
+    const QFileInfo file(wanted);
+    return actual == wanted
+        || actual.startsWith(file.path() + QStringLiteral("/.passbake-") + file.fileName() + QLatin1Char('.'));
+}
+
 bool operationMatches(Operation operation, const QString &path, int readsSoFar)
 {
     const QString wanted = qEnvironmentVariable(variableOf(operation));
@@ -60,7 +69,7 @@ bool operationMatches(Operation operation, const QString &path, int readsSoFar)
         return readsSoFar > 0 && actual == wanted;
     case Operation::Sync:
     case Operation::Close:
-        return actual.startsWith(wanted);
+        return isFileOrTemporary(actual, wanted);
     default:
         return actual == wanted;
     }

@@ -12,6 +12,7 @@ namespace passbake {
 struct OutputRequest {
     QString path;
     QByteArray bytes;
+    bool keepWhenHeld = false; // a file, not an open stream, that holds bytes already is left alone
 };
 
 // Which request failed, and at which step.
@@ -42,6 +43,14 @@ struct OutputFailure {
 // is followed: the file it names is replaced and the link stays. A signal
 // recorded by the platform layer stops the run between two steps and rolls
 // back like a failure. On failure fills failure and returns false.
+//
+// Another run on the same directories waits: from the check whether a file
+// holds its bytes already to the end of a roll-back, the run holds the lock
+// of each directory it replaces or creates a file in (a lock file there, in
+// the order of the directories' identities). Every run thus ends with the
+// outputs of one run, and a roll-back puts back what the last run committed.
+// Holding a lock, the run first removes the temporary files and second names
+// that a killed run left in that directory.
 bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure);
 
 // True when path names one of the process's open streams, filled in stream.
