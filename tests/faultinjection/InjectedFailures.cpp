@@ -10,10 +10,14 @@
 // With PASSBAKE_RAISE set to a signal's number, the operation named does not
 // fail: the process raises that signal at it, then goes ahead, so a test
 // interrupts the run at a step of its choosing instead of at a moment.
+// With PASSBAKE_RENAME_GATE set to a path, every rename waits until something
+// stands there, so that the test lets the commits of runs started together go
+// on at one moment.
 #include "Platform.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <csignal>
 
@@ -79,6 +83,9 @@ bool operationMatches(Operation operation, const QString &path, int readsSoFar)
 
 bool injectedFailure(Operation operation, const QString &path, int readsSoFar)
 {
+    const QString gate = qEnvironmentVariable("PASSBAKE_RENAME_GATE");
+    while (operation == Operation::Rename && !gate.isEmpty() && !QFileInfo::exists(gate))
+        QThread::msleep(1);
     if (!operationMatches(operation, path, readsSoFar))
         return false;
     const int signal = qEnvironmentVariableIntValue("PASSBAKE_RAISE");
