@@ -268,9 +268,10 @@ void removeLeftovers(const QString &directory, const std::vector<PreparedOutput>
     }
 }
 
-// A directory whose lock file cannot be made or locked, as a read-only one, is
-// written unlocked: no run can create a file there either, so its commit fails
-// there as it would, unless the file there holds its bytes already.
+// A directory whose lock file cannot be made or locked is written unlocked.
+// Where it cannot be made, as in a read-only directory, no other file can, so
+// the commit fails there as it would unless the file there holds its bytes
+// already; a file system without locks is written as though no other run were.
 bool lockDirectories(const std::vector<PreparedOutput> &outputs, std::vector<platform::FileLock> &locks)
 {
     for (const QString &directory : directoriesToLock(outputs)) {
