@@ -141,6 +141,7 @@ private slots:
     void runsOnTheSameOutputs_data();
     void runsOnTheSameOutputs();
     void rollBackAfterAnotherRunsCommit();
+    void interruptedWhileWaitingForTheLock();
     void killedRunLeftovers_data();
     void killedRunLeftovers();
 };
@@ -1324,6 +1325,47 @@ void BadInputTest::rollBackAfterAnotherRunsCommit()
     QCOMPARE(outcome.status, 1);
     QCOMPARE(readFile(header), otherHeader);
     QCOMPARE(readFile(depfile), otherDepfile);
+    QCOMPARE(entriesOf(dir.filePath(QStringLiteral("out"))), (QStringList{QStringLiteral("m.d"), QStringLiteral("m.h")}));
+}
+
+// A signal ends the wait for the lock as it ends any blocked call: the run
+// stops with every output as it was and nothing of its own beside them.
+void BadInputTest::interruptedWhileWaitingForTheLock()
+{
+    if (onWindows())
+        QSKIP("QProcess::terminate sends SIGTERM on POSIX systems only");
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QDir dir(work.path());
+    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), dir.filePath(kShaders)));
+    const QString header = dir.filePath(QStringLiteral("out/m.h"));
+    const QString depfile = dir.filePath(QStringLiteral("out/m.d"));
+    QVERIFY(writeFile(header, kPreviousHeader));
+    QVERIFY(writeFile(depfile, "earlier: \\\n  depfile\n"));
+
+    passbake::platform::FileLock lock;
+    QVERIFY(passbake::platform::lockFile(dir.filePath(QStringLiteral("out/.passbake.lock")), lock)
+            == passbake::platform::Locking::Locked);
+    QProcess process;
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(PASSBAKE_BINARY), {QStringLiteral("--shaders-dir"), kShaders, QStringLiteral("--out"),
+                                                    header, QStringLiteral("--depfile"), depfile});
+    const QByteArray notices = testsupport::retiredNotices(9);
+    QByteArray printed;
+    while (printed.size() < notices.size() && process.waitForReadyRead(30000))
+        printed += process.readAllStandardOutput();
+    QCOMPARE(printed, notices);
+    QTest::qWait(100);
+    QCOMPARE(process.state(), QProcess::Running);
+    process.terminate();
+    const Outcome outcome = testsupport::outcomeOf(process);
+    QCOMPARE(outcome.standardError, QByteArray("passbake: interrupted; every output is as it was\n"));
+    QCOMPARE(outcome.status, 143);
+    QCOMPARE(readFile(header), kPreviousHeader);
+    QCOMPARE(readFile(depfile), QByteArray("earlier: \\\n  depfile\n"));
+    QCOMPARE(entriesOf(dir.filePath(QStringLiteral("out"))),
+             (QStringList{QStringLiteral(".passbake.lock"), QStringLiteral("m.d"), QStringLiteral("m.h")}));
+    passbake::platform::unlockFile(lock);
     QCOMPARE(entriesOf(dir.filePath(QStringLiteral("out"))), (QStringList{QStringLiteral("m.d"), QStringLiteral("m.h")}));
 }
 
