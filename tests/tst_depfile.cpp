@@ -267,7 +267,7 @@ void DepfileTest::runWritesDepfileAfterHeader()
     QCOMPARE(readFile(outPath), testsupport::goldenHeader());
 
     // A colon in a path, as after a Windows drive letter, is escaped.
-    const auto spelled = [](const QString &path) { return path.toLocal8Bit().replace(":", "\\:"); };
+    const auto spelled = [](const QString &path) { return path.toUtf8().replace(":", "\\:"); };
     const QByteArray depfile = readFile(depPath);
     QVERIFY(depfile.startsWith(spelled(outPath) + ": \\\n  "));
     QVERIFY(depfile.contains("  " + spelled(componentPath(shaders, QStringLiteral("crt-scanline.slang"))) + " \\\n"));

@@ -31,6 +31,7 @@ const QLatin1String kLockFileName(".passbake.lock");
 // Where the bytes of one request go, and what is kept to undo it.
 struct PreparedOutput {
     QString target;       // the file replaced, symbolic links followed
+    QString directory;    // the target's directory, canonical; empty when there is none
     QString temporary;    // the new bytes, beside the target; empty when written in place
     QString backup;       // the previous bytes, beside the target; empty when there was no file
     bool inPlace = false; // a device, FIFO or open stream
@@ -156,7 +157,14 @@ OutputFailure::Step resolve(const OutputRequest &request, PreparedOutput &output
     }
     platform::FileStatus status;
     output.inPlace = platform::fileStatus(output.target, status) && !status.regular && !status.directory;
+    // As the system finds it: a ".." climbs from where a link before it leads.
+    output.directory = QFileInfo(QFileInfo(output.target).path()).canonicalFilePath();
     return OutputFailure::None;
+}
+
+QString fileName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 // Writes the request's bytes to a temporary file beside its target, and keeps
@@ -235,20 +243,17 @@ QStringList directoriesToLock(const std::vector<PreparedOutput> &outputs)
 {
     QMap<QString, QString> directoryOfIdentity;
     for (const PreparedOutput &output : outputs) {
-        if (output.inPlace)
-            continue;
-        const QString directory = QFileInfo(output.target).absolutePath();
         platform::FileStatus status;
-        if (platform::fileStatus(directory, status) && status.directory)
-            directoryOfIdentity.insert(status.identity, directory);
+        if (!output.inPlace && !output.directory.isEmpty() && platform::fileStatus(output.directory, status))
+            directoryOfIdentity.insert(status.identity, output.directory);
     }
     return directoryOfIdentity.values();
 }
 
-bool isTarget(const std::vector<PreparedOutput> &outputs, const QString &path)
+bool isTarget(const std::vector<PreparedOutput> &outputs, const QString &directory, const QString &name)
 {
     for (const PreparedOutput &output : outputs) {
-        if (!output.inPlace && QDir::cleanPath(QFileInfo(output.target).absoluteFilePath()) == path)
+        if (!output.inPlace && output.directory == directory && fileName(output.target) == name)
             return true;
     }
     return false;
@@ -262,9 +267,8 @@ void removeLeftovers(const QString &directory, const std::vector<PreparedOutput>
     const QStringList names = dir.entryList({kBesidePrefix + QLatin1Char('*') + kBesideSuffix},
                                             QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString &name : names) {
-        const QString path = QDir::cleanPath(dir.absoluteFilePath(name));
-        if (isNameBeside(name) && !isTarget(outputs, path))
-            platform::removeFile(path);
+        if (isNameBeside(name) && !isTarget(outputs, directory, name))
+            platform::removeFile(dir.filePath(name));
     }
 }
 
