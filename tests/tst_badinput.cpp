@@ -742,6 +742,14 @@ void BadInputTest::outputs_data()
         << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/.passbake-m.d.Ab12Cd.tmp")}
         << QByteArray() << QStringList{QStringLiteral("PASSBAKE_FAIL_FSYNC=") + out} << 1
         << "passbake: failed to write '@WORK@/" + kOut.toUtf8() + "'\n" << 9 << none;
+    // The directory the system finds for the output: ".." climbs from where the link leads.
+    QTest::newRow("leftovers are removed from the directory a '..' after a link leads to")
+        << Edits{edit(Edit::MakeDirectory, QStringLiteral("b/c")), edit(Edit::SymLink, QStringLiteral("la"), "b/c"),
+                 edit(Edit::Write, QStringLiteral("b/.passbake-x.h.Ab12Cd.tmp"), "// half a header"),
+                 edit(Edit::Write, QStringLiteral(".passbake-x.h.Ab12Cd.tmp"), "not beside the output\n")}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/la/../x.h")}
+        << QByteArray() << noFaults << 0 << QByteArray() << 9
+        << Changes{{QStringLiteral("b/x.h"), "@GOLDEN@"}, {QStringLiteral("b/.passbake-x.h.Ab12Cd.tmp"), "@ABSENT@"}};
     QTest::newRow("a symbolic link named as a leftover stays")
         << Edits{edit(Edit::SymLink, QStringLiteral("out/.passbake-m.d.Ab12Cd.tmp"), "../shaders/rewind.glslp")}
         << base << QByteArray() << noFaults << 0 << QByteArray() << 9 << Changes{{kOut, "@GOLDEN@"}};
