@@ -140,6 +140,16 @@ void removeIfNamed(const QString &path)
         platform::removeFile(path);
 }
 
+// True when path is a regular file holding exactly bytes.
+bool fileHoldsBytes(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != bytes.size())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
 // Where the request's bytes go: an open stream or a device or FIFO, written
 // in place, or else the file at the end of its links.
 OutputFailure::Step resolve(const OutputRequest &request, PreparedOutput &output)
@@ -367,15 +377,6 @@ QByteArray textFileBytes(const QByteArray &lines)
 {
     const QByteArray lineEnd = platform::kTextLineEnd;
     return lineEnd == "\n" ? lines : QByteArray(lines).replace('\n', lineEnd);
-}
-
-bool fileHoldsBytes(const QString &path, const QByteArray &bytes)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() != bytes.size())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
 } // namespace passbake

@@ -64,7 +64,4 @@ bool followLinks(const QString &path, QString &target);
 // each line ends in a carriage return and a line feed on Windows.
 QByteArray textFileBytes(const QByteArray &lines);
 
-// True when path is a regular file holding exactly bytes.
-bool fileHoldsBytes(const QString &path, const QByteArray &bytes);
-
 } // namespace passbake
