@@ -416,6 +416,36 @@ void BadInputTest::run_data()
         << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("0") + "wiggle = \"10\"\nwiggle = \"10.0\"\n")}
         << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
         << Substitutions{{tunedWiggle, "{ \"wiggle\", \"Wiggle\", 10.0f, 3.0f,"}};
+    // Of two offending lines for one id, the first in the file is named,
+    // whichever way each offends.
+    const char *outsideRange = "the value lies outside its range 0 to 10";
+    QTest::newRow(".glslp values \"11\" then \"12\" outside the range: the first")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("4.0") + "wiggle = \"11\"\nwiggle = \"12\"\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 1 << wiggleValue("\"11\"", outsideRange) << 9
+        << Header::Previous << Substitutions{};
+    QTest::newRow(".glslp values \"-1\" then \"-2\" outside the range: the first")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("-1") + "wiggle = \"-2\"\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 1 << wiggleValue("\"-1\"", outsideRange) << 9
+        << Header::Previous << Substitutions{};
+    QTest::newRow(".glslp value outside the range, then one that is no number: the first")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("4.0") + "wiggle = \"12\"\nwiggle = x\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 1 << wiggleValue("\"12\"", outsideRange) << 9
+        << Header::Previous << Substitutions{};
+    QTest::newRow(".glslp value that is no number, then one outside the range: the first")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("4.0") + "wiggle = x\nwiggle = \"12\"\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 1 << wiggleValue("x", noNumber) << 9 << Header::Previous
+        << Substitutions{};
+    // The value as the line holds it: a no-break space is no white space to
+    // the reading, so the value does not start with its quote.
+    QTest::newRow(".glslp value after a no-break space")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("4.0") + "wiggle =\xc2\xa0\"4\"\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 1 << wiggleValue("\xc2\xa0\"4\"", noNumber) << 9
+        << Header::Previous << Substitutions{};
+    // A backslash is written "\\", so that "\n" in a value reads as the two
+    // characters it is, not as a line feed.
+    QTest::newRow(".glslp value holding a backslash")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("4\\n"))} << kShaders << kOut << kOut
+        << Launch::Plain << 1 << wiggleValue("\"4\\\\n\"", noNumber) << 9 << Header::Previous << Substitutions{};
     // Keys that are not the preset's parameter ids stay ignored, and so does
     // an id written in another case.
     QTest::newRow(".glslp keys that are no parameter id")
@@ -656,6 +686,57 @@ void BadInputTest::outputs_data()
     QTest::newRow("--graph-dir is the shaders directory, whose other files stay")
         << Edits{} << base + QStringList{QStringLiteral("--graph-dir"), shaders} << QByteArray() << noFaults << 0
         << QByteArray() << 9 << picturesInShaders;
+
+    // An argument the run skips is named on standard error; the run goes on
+    // as without it, and nothing it asked for is made.
+    const auto warning = [](const QByteArray &text) { return "passbake: warning: " + text + '\n'; };
+    const Changes golden{{kOut, "@GOLDEN@"}};
+    QTest::newRow("misspelt --spirv-dir")
+        << Edits{} << base + QStringList{QStringLiteral("--spirv_dir"), QStringLiteral("@WORK@/spv")} << QByteArray()
+        << noFaults << 0 << warning("ignoring unknown option '--spirv_dir' (did you mean '--spirv-dir'?)") << 9
+        << golden;
+    QTest::newRow("--graph-dir with its value joined")
+        << Edits{} << base + QStringList{QStringLiteral("--graph-dir=@WORK@/g")} << QByteArray() << noFaults << 0
+        << warning("ignoring unknown option '--graph-dir=@WORK@/g' (did you mean '--graph-dir @WORK@/g'?)") << 9
+        << golden;
+    QTest::newRow("trailing --depfile")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile")} << QByteArray() << noFaults << 0
+        << warning("ignoring option '--depfile' at the end, which has no value") << 9 << golden;
+    QTest::newRow("stray word")
+        << Edits{} << base + QStringList{QStringLiteral("out/m.d")} << QByteArray() << noFaults << 0
+        << warning("ignoring argument 'out/m.d', which is no option") << 9 << golden;
+    QTest::newRow("empty --spirv-dir")
+        << Edits{} << base + QStringList{QStringLiteral("--spirv-dir"), QString()} << QByteArray() << noFaults << 1
+        << QByteArray("passbake: the value of --spirv-dir is empty\n") << 0 << none;
+    QTest::newRow("empty --depfile, gcc form")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), QString(), QStringLiteral("--diagnostics"),
+                                         QStringLiteral("gcc")}
+        << QByteArray() << noFaults << 1 << QByteArray("passbake: error: the value of --depfile is empty\n") << 0
+        << none;
+    // In a value's place, -h, --help and --version are the value.
+    QTest::newRow("--out -h and --depfile --version")
+        << Edits{}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("-h"),
+                       QStringLiteral("--depfile"), QStringLiteral("--version")}
+        << QByteArray() << noFaults << 0 << QByteArray() << 9
+        << Changes{{QStringLiteral("-h"), "@GOLDEN@"}, {QStringLiteral("--version"), "@FILE@"}};
+    QTest::newRow("--out --help")
+        << Edits{} << QStringList{QStringLiteral("--out"), QStringLiteral("--help"), QStringLiteral("--shaders-dir"), shaders}
+        << QByteArray() << noFaults << 0 << QByteArray() << 9 << Changes{{QStringLiteral("--help"), "@GOLDEN@"}};
+    // A "%1" or "%2" in a path is the path's, in the gcc form's place too.
+    const QString percentShaders = QStringLiteral("sh%2Fade%1");
+    const QByteArray percentSource = "@WORK@/sh%2Fade%1/vulkan/components/scalefx-pass1.slang";
+    QTest::newRow("shaders directory holding %2 and %1, gcc form")
+        << Edits{edit(Edit::Move, kShaders, percentShaders.toUtf8()),
+                 edit(Edit::Append, percentShaders + QStringLiteral("/vulkan/components/scalefx-pass1.slang"),
+                      "//! input scalefx_metrik\n")}
+        << QStringList{QStringLiteral("--shaders-dir"), QStringLiteral("@WORK@/") + percentShaders,
+                       QStringLiteral("--out"), out, QStringLiteral("--diagnostics"), QStringLiteral("gcc")}
+        << QByteArray() << noFaults << 1
+        << percentSource + ":44:11: error: preset 'no-pixels' pass 2 ('scalefx-pass1') declares //! input "
+               "scalefx_metrik but no earlier pass carries that alias (" + percentSource + ")\n" + percentSource
+               + ":44:11: note: the earlier passes carry: scalefx_metric, scalefx_source\n"
+        << 9 << none;
 
     // Paths every platform can spell.
     QTest::newRow("--out is the null device")
