@@ -113,12 +113,14 @@ int main(int argc, char *argv[])
         printFailures(commandLine.diagnostics, {passbake::interruptedRun()});
         return kStatusAfterSignal + passbake::platform::interruption();
     }
+    // A header or depfile captured from standard output must hold nothing else.
+    std::FILE *noticeStream = passbake::writesStandardOutput(commandLine, run) ? stderr : stdout;
     if (!commandLine.quiet) {
         for (const QString &notice : run.notices)
-            printLine(stdout, notice);
+            printLine(noticeStream, notice);
     }
-    // The header may be standard output itself: the notices come before it.
-    std::fflush(stdout);
+    // Out before any output is written, which may stand on the same file.
+    std::fflush(noticeStream);
     std::free(memoryForCommit);
     if (gathered && !passbake::writeRunOutputs(commandLine, run, &failure))
         failures.append(failure);
