@@ -32,6 +32,11 @@ QImage previewOf(const QImage &image)
     return image.scaled(kPreviewWidth, kPreviewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QImage thumbnailOf(const QImage &image)
+{
+    return image.scaled(kThumbnailWidth, kThumbnailHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QByteArray rawHash(const RenderedImage &image)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(image.halfs.data()),
@@ -56,12 +61,13 @@ QImage differenceImage(const QImage &expected, const QImage &actual)
     return difference;
 }
 
-QImage contactSheet(const QList<QImage> &previews, const QStringList &names)
+QImage contactSheet(const QList<QImage> &images, const QStringList &names)
 {
-    const int columns = std::min(kSheetColumns, int(previews.size()));
-    const int rows = (int(previews.size()) + columns - 1) / columns;
-    const int cellWidth = kPreviewWidth + kGap;
-    const int cellHeight = kPreviewHeight + kLabelHeight + kGap;
+    const int columns = std::min(kSheetColumns, int(images.size()));
+    const int rows = (int(images.size()) + columns - 1) / columns;
+    const QSize cell = images.front().size();
+    const int cellWidth = cell.width() + kGap;
+    const int cellHeight = cell.height() + kLabelHeight + kGap;
     QImage sheet(columns * cellWidth + kGap, rows * cellHeight + kGap, QImage::Format_RGB32);
     sheet.fill(QColor(24, 24, 24));
     QPainter painter(&sheet);
@@ -69,11 +75,11 @@ QImage contactSheet(const QList<QImage> &previews, const QStringList &names)
     font.setPixelSize(14);
     painter.setFont(font);
     painter.setPen(QColor(230, 230, 230));
-    for (int i = 0; i < int(previews.size()); ++i) {
+    for (int i = 0; i < int(images.size()); ++i) {
         const int left = kGap + (i % columns) * cellWidth;
         const int top = kGap + (i / columns) * cellHeight;
-        painter.drawImage(QPoint(left, top), previews[i]);
-        painter.drawText(QRect(left, top + kPreviewHeight, kPreviewWidth, kLabelHeight), Qt::AlignCenter, names[i]);
+        painter.drawImage(QPoint(left, top), images[i]);
+        painter.drawText(QRect(left, top + cell.height(), cell.width(), kLabelHeight), Qt::AlignCenter, names[i]);
     }
     return sheet;
 }

@@ -21,8 +21,14 @@ QByteArray rawHash(const RenderedImage &image);
 // |expected - actual| per channel, times 16, at the expected image's size.
 QImage differenceImage(const QImage &expected, const QImage &actual);
 
-// The previews side by side, each with its name beneath. Drawing text needs
-// a QGuiApplication.
-QImage contactSheet(const QList<QImage> &previews, const QStringList &names);
+// The cells of the small contact sheet the README shows.
+constexpr int kThumbnailWidth = 160;
+constexpr int kThumbnailHeight = 120;
+
+QImage thumbnailOf(const QImage &image);
+
+// The images side by side, all of the first one's size, each with its name
+// beneath. Drawing text needs a QGuiApplication.
+QImage contactSheet(const QList<QImage> &images, const QStringList &names);
 
 bool writePng(const QImage &image, const QString &path, QString *error);

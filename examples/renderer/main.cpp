@@ -87,6 +87,7 @@ bool run(const Options &options)
     std::printf("device: %s\n", deviceDescription(gpu).toLocal8Bit().constData());
 
     QList<QImage> previews;
+    QList<QImage> thumbnails;
     QStringList names;
     for (const RenderPreset &preset : presets) {
         RenderedImage rendered;
@@ -107,12 +108,13 @@ bool run(const Options &options)
                     rendered.height, int(preset.passes.size()), rawHash(rendered).constData());
         std::fflush(stdout);
         previews.append(preview);
+        thumbnails.append(thumbnailOf(image));
         names.append(preset.name);
     }
-    const QImage sheet = contactSheet(previews, names);
-    if (!options.outDir.isEmpty() && !writePng(sheet, QDir(options.outDir).filePath("contact-sheet.png"), &error))
+    if (!options.outDir.isEmpty()
+        && !writePng(contactSheet(previews, names), QDir(options.outDir).filePath("contact-sheet.png"), &error))
         return fail(error);
-    if (!options.contactSheet.isEmpty() && !writePng(sheet, options.contactSheet, &error))
+    if (!options.contactSheet.isEmpty() && !writePng(contactSheet(thumbnails, names), options.contactSheet, &error))
         return fail(error);
     if (!gpu.log->messages.isEmpty())
         return fail(QStringLiteral("validation: %1").arg(gpu.log->messages.join(QLatin1Char('\n'))));

@@ -56,20 +56,20 @@ QString reportMismatch(const QString &name, const QImage &actual, const QByteArr
     QString error;
     QString lines = QStringLiteral("preset '%1': the raw output's SHA-256 is %2, its golden's %3\n")
                         .arg(name, QString::fromLatin1(actualHash), QString::fromLatin1(goldenHash));
-    if (expected.isNull()) {
-        lines += QStringLiteral("  no golden preview %1.png to compare with\n").arg(name);
-    } else {
-        const int pixels = differingPixels(expected, preview);
-        lines += pixels == 0
-            ? QStringLiteral("  the 8-bit previews agree: the change lies below 8-bit precision\n")
-            : QStringLiteral("  %1 of %2 preview pixels differ\n").arg(pixels).arg(kPreviewWidth * kPreviewHeight);
-        if (!writePng(expected, expectedPath, &error) || !writePng(differenceImage(expected, preview), differencePath, &error))
-            return lines + error;
-        lines += QStringLiteral("  expected:   %1\n  difference: %2\n").arg(expectedPath, differencePath);
-    }
     if (!writePng(actual, actualPath, &error))
         return lines + error;
-    return lines + QStringLiteral("  actual:     %1\n  (scripts/update-golden.sh renews the goldens)").arg(actualPath);
+    if (expected.isNull())
+        return lines + QStringLiteral("  no golden preview %1.png to compare with\n  actual:     %2").arg(name, actualPath);
+    if (!writePng(expected, expectedPath, &error) || !writePng(differenceImage(expected, preview), differencePath, &error))
+        return lines + error;
+    const int pixels = differingPixels(expected, preview);
+    lines += pixels == 0
+        ? QStringLiteral("  the 8-bit previews agree: the change lies below 8-bit precision\n")
+        : QStringLiteral("  %1 of %2 preview pixels differ\n").arg(pixels).arg(kPreviewWidth * kPreviewHeight);
+    return lines
+        + QStringLiteral("  expected:   %1\n  actual:     %2\n  difference: %3\n"
+                         "  (scripts/update-golden.sh renews the goldens)")
+              .arg(expectedPath, actualPath, differencePath);
 }
 
 } // namespace
