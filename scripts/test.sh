@@ -11,8 +11,11 @@ cd "$(dirname "$0")/.."
 # make (and ninja-build, which every build installs): the depfile test reads the depfile back with both.
 # nodejs, glslc and glslang-tools: the --spirv-dir tests compile shaders with the
 # Slang compiler's WebAssembly build, glslc and glslangValidator.
+# mesa-vulkan-drivers (lavapipe), vulkan-validationlayers and libvulkan-dev:
+# the reference renderer's golden test draws every preset on lavapipe.
 scripts/install-deps.sh graphviz git dpkg-dev file lintian vim clang make \
-  g++-aarch64-linux-gnu qt6-base-dev:arm64 qemu-user nodejs glslc glslang-tools
+  g++-aarch64-linux-gnu qt6-base-dev:arm64 qemu-user nodejs glslc glslang-tools \
+  mesa-vulkan-drivers vulkan-validationlayers libvulkan-dev
 # Debian's npm comes apart from its nodejs; a nodejs of another source brings its own.
 command -v npm >/dev/null 2>&1 || scripts/install-deps.sh npm
 # CMake keeps the compiler it first found in a build directory, so a build with

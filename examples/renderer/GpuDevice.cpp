@@ -136,7 +136,6 @@ bool choosePhysicalDevice(GpuDevice *gpu, DeviceFailure *failure)
         properties2.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PROPERTIES_2;
         properties2.pNext = &gpu->driver;
         vkGetPhysicalDeviceProperties2(device, &properties2);
-        vkGetPhysicalDeviceMemoryProperties(device, &gpu->memory);
         return true;
     }
     failure->noDevice = true;
@@ -199,6 +198,11 @@ bool createDevice(GpuDevice *gpu, DeviceFailure *failure)
 {
     gpu->log = std::make_unique<ValidationLog>();
     return createInstance(gpu, failure) && choosePhysicalDevice(gpu, failure) && createLogicalDevice(gpu, failure);
+}
+
+VulkanHandles handlesOf(const GpuDevice &gpu)
+{
+    return {gpu.physicalDevice, gpu.device.get(), gpu.queue, gpu.queueFamily};
 }
 
 QString deviceDescription(const GpuDevice &gpu)

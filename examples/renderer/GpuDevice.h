@@ -13,10 +13,18 @@ struct ValidationLog {
     QStringList messages;
 };
 
-// An instance with the Khronos validation layer and its synchronization
-// validation on, and a device with one graphics queue. An application that
-// owns a QVulkanInstance hands over its VkInstance, VkPhysicalDevice, VkDevice
-// and queue in these fields instead (see the README).
+// What the renderer draws with. It owns none of them: an application that
+// owns its instance and device (through a QVulkanInstance, say) fills them
+// from its own (see the README).
+struct VulkanHandles {
+    VkPhysicalDevice physicalDevice = VK_NULL_HANDLE;
+    VkDevice device = VK_NULL_HANDLE;
+    VkQueue queue = VK_NULL_HANDLE; // of a family with graphics
+    uint32_t queueFamily = 0;
+};
+
+// The renderer's own instance, with the Khronos validation layer and its
+// synchronization validation on, and a device with one graphics queue.
 struct GpuDevice {
     std::unique_ptr<ValidationLog> log; // where the messenger writes; outlives it
     Instance instance;
@@ -25,7 +33,6 @@ struct GpuDevice {
     VkPhysicalDevice physicalDevice = VK_NULL_HANDLE;
     VkPhysicalDeviceProperties properties{};
     VkPhysicalDeviceDriverProperties driver{};
-    VkPhysicalDeviceMemoryProperties memory{};
     VkQueue queue = VK_NULL_HANDLE;
     uint32_t queueFamily = 0;
 };
@@ -36,6 +43,8 @@ struct DeviceFailure {
 };
 
 bool createDevice(GpuDevice *gpu, DeviceFailure *failure);
+
+VulkanHandles handlesOf(const GpuDevice &gpu);
 
 // "llvmpipe (LLVM 15.0.6, 256 bits), Mesa 22.3.6": the device and its driver.
 QString deviceDescription(const GpuDevice &gpu);

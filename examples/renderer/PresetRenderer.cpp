@@ -79,7 +79,9 @@ struct SharedBlack {
 // Everything one preset's drawing holds; members go in reverse order, the
 // objects that use others first.
 struct PresetWork {
-    const GpuDevice *gpu = nullptr;
+    VulkanHandles vulkan;
+    VkPhysicalDeviceProperties properties{};
+    VkPhysicalDeviceMemoryProperties memory{};
     const RenderPreset *preset = nullptr;
     QString spirvDir;
     std::vector<std::pair<VkFormat, RenderPassObject>> renderPasses;
@@ -99,7 +101,7 @@ struct PresetWork {
 
 VkDevice deviceOf(const PresetWork &work)
 {
-    return work.gpu->device.get();
+    return work.vulkan.device;
 }
 
 QString passLabel(const PresetWork &work, size_t index)
@@ -167,7 +169,7 @@ VkExtent2D passExtent(const PresetWork &work, size_t index)
 bool supports(const PresetWork &work, VkFormat format, VkFormatFeatureFlags features)
 {
     VkFormatProperties properties{};
-    vkGetPhysicalDeviceFormatProperties(work.gpu->physicalDevice, format, &properties);
+    vkGetPhysicalDeviceFormatProperties(work.vulkan.physicalDevice, format, &properties);
     return (properties.optimalTilingFeatures & features) == features;
 }
 
@@ -175,7 +177,7 @@ bool planPasses(PresetWork *work, QString *error)
 {
     const std::vector<PresetPass> &passes = work->preset->passes;
     work->passes.resize(passes.size());
-    const uint32_t largest = work->gpu->properties.limits.maxImageDimension2D;
+    const uint32_t largest = work->properties.limits.maxImageDimension2D;
     for (size_t i = 0; i < passes.size(); ++i) {
         PassWork &pass = work->passes[i];
         if (!formatOf(passes[i].format, &pass.format)) {
@@ -219,7 +221,7 @@ bool planPasses(PresetWork *work, QString *error)
 bool allocate(const PresetWork &work, const VkMemoryRequirements &requirements, VkMemoryPropertyFlags wanted,
               Memory *memory, QString *error)
 {
-    const VkPhysicalDeviceMemoryProperties &types = work.gpu->memory;
+    const VkPhysicalDeviceMemoryProperties &types = work.memory;
     for (uint32_t i = 0; i < types.memoryTypeCount; ++i) {
         if (!(requirements.memoryTypeBits & (1u << i)) || (types.memoryTypes[i].propertyFlags & wanted) != wanted)
             continue;
@@ -868,7 +870,7 @@ bool recordCommands(PresetWork *work, QString *error)
     VkCommandPoolCreateInfo poolInfo{};
     poolInfo.sType = VK_STRUCTURE_TYPE_COMMAND_POOL_CREATE_INFO;
     poolInfo.flags = VK_COMMAND_POOL_CREATE_TRANSIENT_BIT;
-    poolInfo.queueFamilyIndex = work->gpu->queueFamily;
+    poolInfo.queueFamilyIndex = work->vulkan.queueFamily;
     VkCommandPool pool = VK_NULL_HANDLE;
     if (!check(vkCreateCommandPool(device, &poolInfo, nullptr, &pool), "vkCreateCommandPool", error))
         return false;
@@ -911,7 +913,7 @@ bool submitAndReadBack(PresetWork *work, RenderedImage *image, QString *error)
     submit.sType = VK_STRUCTURE_TYPE_SUBMIT_INFO;
     submit.commandBufferCount = 1;
     submit.pCommandBuffers = &work->commands;
-    if (!check(vkQueueSubmit(work->gpu->queue, 1, &submit, fenceHandle), "vkQueueSubmit", error))
+    if (!check(vkQueueSubmit(work->vulkan.queue, 1, &submit, fenceHandle), "vkQueueSubmit", error))
         return false;
     if (!check(vkWaitForFences(device, 1, &fenceHandle, VK_TRUE, kSubmitTimeoutNs), "vkWaitForFences", error)) {
         // Nothing the commands use may go while they run.
@@ -933,11 +935,13 @@ bool submitAndReadBack(PresetWork *work, RenderedImage *image, QString *error)
 
 } // namespace
 
-bool renderPreset(const GpuDevice &gpu, const QString &spirvDir, const RenderPreset &preset, RenderedImage *image,
-                  QString *error)
+bool renderPreset(const VulkanHandles &vulkan, const QString &spirvDir, const RenderPreset &preset,
+                  RenderedImage *image, QString *error)
 {
     PresetWork work;
-    work.gpu = &gpu;
+    work.vulkan = vulkan;
+    vkGetPhysicalDeviceProperties(vulkan.physicalDevice, &work.properties);
+    vkGetPhysicalDeviceMemoryProperties(vulkan.physicalDevice, &work.memory);
     work.preset = &preset;
     work.spirvDir = spirvDir;
     const bool drawn = planPasses(&work, error) && createPassImages(&work, error)

@@ -22,7 +22,7 @@ struct RenderedImage {
 };
 
 // Draws kFrames frames of the preset over the test card, the first numbered
-// 0, and reads back the final image. The device's validation log collects
-// what the layer reports meanwhile; the caller reads it.
-bool renderPreset(const GpuDevice &gpu, const QString &spirvDir, const RenderPreset &preset, RenderedImage *image,
+// 0, and reads back the final image. Waits until the device is done with
+// everything it made, and destroys it, before it returns.
+bool renderPreset(const VulkanHandles &vulkan, const QString &spirvDir, const RenderPreset &preset, RenderedImage *image,
                   QString *error);

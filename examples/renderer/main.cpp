@@ -91,7 +91,7 @@ bool run(const Options &options)
     QStringList names;
     for (const RenderPreset &preset : presets) {
         RenderedImage rendered;
-        if (!renderPreset(gpu, options.spirvDir, preset, &rendered, &error))
+        if (!renderPreset(handlesOf(gpu), options.spirvDir, preset, &rendered, &error))
             return fail(error);
         const QStringList messages = std::exchange(gpu.log->messages, {});
         if (!messages.isEmpty()) {

@@ -125,7 +125,7 @@ void RenderGoldensTest::presets()
 
     RenderedImage rendered;
     QString error;
-    QVERIFY2(renderPreset(m_gpu, QString::fromUtf8(kSpirvDir), preset, &rendered, &error), qPrintable(error));
+    QVERIFY2(renderPreset(handlesOf(m_gpu), QString::fromUtf8(kSpirvDir), preset, &rendered, &error), qPrintable(error));
     const QStringList messages = std::exchange(m_gpu.log->messages, {});
     QVERIFY2(messages.isEmpty(), qPrintable(QStringLiteral("preset '%1': %2 validation message(s):\n%3")
                                                 .arg(preset.name)
