@@ -36,6 +36,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASSBAKE_BUILD_TEST
   -DPASSBAKE_RENDERER_SHADERS_DIR="$shaders" >/dev/null
 cmake --build "$build" --target passbake_tool >/dev/null
 
+mkdir -p "$build/check"
 passbake=("$build/tools/passbake/passbake" --quiet --shaders-dir "$shaders" --out "$build/check/RenderGraphManifest.h")
 # The tree first, then its compiled programs against the graphs.
 "${passbake[@]}"
