@@ -65,6 +65,7 @@ struct PassWork {
     std::vector<Target> targets; // none when the pass reads as a shared constant black
     int sharedBlack = -1;        // its index in PresetWork::blacks
     Sampler sampler;             // how its readers sample its output
+    VkRenderPass renderPass = VK_NULL_HANDLE; // PresetWork::renderPasses holds it
     DescriptorSetLayout setLayout;
     PipelineLayout layout;
     Pipeline pipeline;
@@ -582,8 +583,7 @@ bool createPipeline(PresetWork *work, size_t index, QString *error)
     dynamicState.sType = VK_STRUCTURE_TYPE_PIPELINE_DYNAMIC_STATE_CREATE_INFO;
     dynamicState.dynamicStateCount = 2;
     dynamicState.pDynamicStates = dynamic;
-    VkRenderPass renderPass = VK_NULL_HANDLE;
-    if (!renderPassFor(work, own.format, &renderPass, error))
+    if (!renderPassFor(work, own.format, &own.renderPass, error))
         return false;
 
     VkGraphicsPipelineCreateInfo info{};
@@ -599,7 +599,7 @@ bool createPipeline(PresetWork *work, size_t index, QString *error)
     info.pColorBlendState = &blending;
     info.pDynamicState = &dynamicState;
     info.layout = layout;
-    info.renderPass = renderPass;
+    info.renderPass = own.renderPass;
     VkPipeline pipeline = VK_NULL_HANDLE;
     if (!check(vkCreateGraphicsPipelines(device, VK_NULL_HANDLE, 1, &info, nullptr, &pipeline),
                "vkCreateGraphicsPipelines", error))
@@ -791,7 +791,7 @@ void recordMipmaps(VkCommandBuffer commands, const Target &target)
                  VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, VK_ACCESS_SHADER_READ_BIT);
 }
 
-bool recordFrame(const PresetWork &work, int frame, QString *error)
+void recordFrame(const PresetWork &work, int frame)
 {
     recordSourceUpload(work, frame);
     const std::vector<PresetPass> &passes = work.preset->passes;
@@ -801,18 +801,9 @@ bool recordFrame(const PresetWork &work, int frame, QString *error)
             continue;
         const PassWork &own = work.passes[i];
         const Target &target = own.targets[size_t(parityOf(pass, frame))];
-        VkRenderPass renderPass = VK_NULL_HANDLE;
-        for (const auto &entry : work.renderPasses) {
-            if (entry.first == own.format)
-                renderPass = entry.second.get();
-        }
-        if (renderPass == VK_NULL_HANDLE) {
-            *error = QStringLiteral("%1: no render pass was made for its format").arg(passLabel(work, i));
-            return false;
-        }
         VkRenderPassBeginInfo begin{};
         begin.sType = VK_STRUCTURE_TYPE_RENDER_PASS_BEGIN_INFO;
-        begin.renderPass = renderPass;
+        begin.renderPass = own.renderPass;
         begin.framebuffer = target.framebuffer.get();
         begin.renderArea = {{0, 0}, target.extent};
         vkCmdBeginRenderPass(work.commands, &begin, VK_SUBPASS_CONTENTS_INLINE);
@@ -835,7 +826,6 @@ bool recordFrame(const PresetWork &work, int frame, QString *error)
         if (target.mipLevels > 1)
             recordMipmaps(work.commands, target);
     }
-    return true;
 }
 
 void recordReadBack(const PresetWork &work)
@@ -888,10 +878,8 @@ bool recordCommands(PresetWork *work, QString *error)
     if (!check(vkBeginCommandBuffer(work->commands, &begin), "vkBeginCommandBuffer", error))
         return false;
     recordClears(*work);
-    for (int frame = 0; frame < kFrames; ++frame) {
-        if (!recordFrame(*work, frame, error))
-            return false;
-    }
+    for (int frame = 0; frame < kFrames; ++frame)
+        recordFrame(*work, frame);
     recordReadBack(*work);
     return check(vkEndCommandBuffer(work->commands), "vkEndCommandBuffer", error);
 }

@@ -1,4 +1,4 @@
-// Draws every preset of the header it was built with and writes the final
+// Draws every preset of the header it is built with and writes the final
 // images: full size with --out, as goldens (the raw output's hash and a
 // reduced preview) with --goldens, and a labelled sheet of the previews with
 // --contact-sheet. One line per preset on standard output as it goes; the

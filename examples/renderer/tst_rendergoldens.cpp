@@ -134,6 +134,8 @@ void RenderGoldensTest::presets()
 
     const QString goldenPath = QDir(QString::fromUtf8(kGoldensDir)).filePath(preset.name + QStringLiteral(".sha256"));
     const QByteArray golden = readGolden(goldenPath);
+    QVERIFY2(!golden.isEmpty(), qPrintable(QStringLiteral("preset '%1' has no golden %2 (scripts/update-golden.sh makes it)")
+                                               .arg(preset.name, goldenPath)));
     const QByteArray actual = rawHash(rendered);
     if (actual != golden)
         QFAIL(qPrintable(reportMismatch(preset.name, toImage(rendered), actual, golden)));
