@@ -9,10 +9,8 @@
 # the file the command finds no device, and the golden test says so.
 # XDG_CACHE_HOME: llvmpipe compiles each program on first use and keeps the
 # result in Mesa's shader cache there, inside the build tree; a fresh build
-# starts cold. The images do not depend on either.
-# LP_NUM_THREADS: llvmpipe's rasterizer threads. Its default is one per core,
-# which on a shared machine, with ctest running tests in parallel, costs more
-# than it gains; the images are the same at any count.
+# starts cold. The images do not depend on either, nor on llvmpipe's thread
+# count (LP_NUM_THREADS), which the golden test sets.
 set -euo pipefail
 cache=$1
 shift
@@ -21,5 +19,4 @@ if [ -e "$driver" ]; then
   export VK_DRIVER_FILES=$driver
 fi
 export XDG_CACHE_HOME=$cache
-export LP_NUM_THREADS=${LP_NUM_THREADS:-4}
 exec "$@"
