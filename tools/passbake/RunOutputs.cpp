@@ -138,13 +138,22 @@ bool planDepfile(const CommandLine &commandLine, const RunRecord &run, QList<Pla
     return true;
 }
 
-bool writePlanned(const QList<PlannedOutput> &outputs, bool headerInPlace, Diagnostic *error)
+// A file that holds exactly its bytes already is left alone: a new
+// modification time alone would recompile everything that includes the header,
+// or redo whatever a build makes from the pictures or reads from the depfile.
+// An open stream is written whatever it holds: bytes appended to a log are new ones.
+bool isInPlace(const PlannedOutput &output)
+{
+    platform::File stream;
+    return !namesOpenStream(output.path, stream) && fileHoldsBytes(output.path, output.bytes);
+}
+
+bool writePlanned(const QList<PlannedOutput> &outputs, Diagnostic *error)
 {
     QList<OutputRequest> requests;
     QList<const PlannedOutput *> requested;
     for (const PlannedOutput &output : outputs) {
-        // A new modification time alone would recompile everything that includes the header.
-        if (output.kind == PlannedOutput::Header && headerInPlace)
+        if (isInPlace(output))
             continue;
         requests.append({output.path, output.bytes});
         requested.append(&output);
@@ -155,13 +164,6 @@ bool writePlanned(const QList<PlannedOutput> &outputs, bool headerInPlace, Diagn
     *error = failure.step == OutputFailure::Interrupted ? interruptedRun()
                                                         : writeFailure(*requested.at(failure.index), failure);
     return false;
-}
-
-// An open stream is written whatever it holds: bytes appended to a log are new ones.
-bool headerIsInPlace(const QString &path, const QByteArray &bytes)
-{
-    platform::File stream;
-    return !namesOpenStream(path, stream) && fileHoldsBytes(path, bytes);
 }
 
 } // namespace
@@ -183,7 +185,7 @@ bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, Diagn
                             commandLine.graphDir);
         return false;
     }
-    return writePlanned(outputs, headerIsInPlace(commandLine.outputPath, outputs.first().bytes), error);
+    return writePlanned(outputs, error);
 }
 
 Diagnostic interruptedRun()
