@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -40,13 +41,27 @@ bool runTool(const QString &program, const QStringList &arguments)
         && process.exitCode() == 0;
 }
 
+// Why the Slang compiler cannot run here; empty when it can.
+QString slangMissing()
+{
+    if (QStringLiteral(PASSBAKE_SLANG_COMPILER).isEmpty())
+        return QStringLiteral("no Slang compiler: PASSBAKE_SLANG_COMPILER names none (scripts/test.sh installs one "
+                              "from the npm registry)");
+    if (!QFileInfo(QStringLiteral(PASSBAKE_SLANG_COMPILER)).isFile())
+        return QStringLiteral("the Slang compiler PASSBAKE_SLANG_COMPILER names, '" PASSBAKE_SLANG_COMPILER
+                              "', is no file");
+    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
+        return QStringLiteral("node, which runs the Slang compiler, is not installed (Debian's nodejs)");
+    return QString();
+}
+
 // Compiles every ".slang" in sourceDir into "<name>.frag.spv" in programDir,
 // in one run of the Slang compiler.
 bool compileSlang(const QString &sourceDir, const QString &programDir)
 {
     const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
     QStringList arguments{QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/spirv/slangc.mjs"),
-                          QStringLiteral(PASSBAKE_TEST_COMPILERS_DIR "/node_modules")};
+                          QStringLiteral(PASSBAKE_SLANG_COMPILER)};
     const QDir dir(sourceDir);
     for (const QString &source : dir.entryList({QStringLiteral("*.slang")}, QDir::Files, QDir::Name)) {
         arguments << dir.filePath(source)
@@ -146,6 +161,12 @@ void SpirvCheckTest::initTestCase()
 {
     if (testsupport::onWindows())
         QSKIP("the programs are compiled by the build host's node and glslc, which a Windows program cannot start");
+    const QString missing = slangMissing();
+    if (!missing.isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL(qPrintable(missing));
+        QSKIP(qPrintable(missing));
+    }
     QVERIFY(m_compiled.isValid());
     m_sampleDir = m_compiled.filePath(QStringLiteral("sample"));
     m_fixtureDir = m_compiled.filePath(QStringLiteral("fixtures"));
