@@ -32,5 +32,9 @@ if(runtime_index GREATER -1)
 endif()
 
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+  if(CPACK_PASSBAKE_RELEASE_EPOCH STREQUAL "")
+    message(FATAL_ERROR "passbake: SOURCE_DATE_EPOCH is unset, and GNU date could not read the date of "
+      "cmake/debian/changelog's latest entry, which the packages carry then")
+  endif()
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_PASSBAKE_RELEASE_EPOCH}")
 endif()

@@ -17,12 +17,13 @@ set(passbake_release_date "${CMAKE_MATCH_2}")
 # A build that sets SOURCE_DATE_EPOCH itself (as Debian's tools do) keeps its
 # own; otherwise the packages carry the release's date, as dpkg-buildpackage
 # takes it from the changelog, so two package builds of one release give the
-# same bytes wherever and whenever they run.
+# same bytes wherever and whenever they run. GNU date reads the date; where
+# there is none, cpack -G DEB says so (PassbakeDebianChecks.cmake).
 execute_process(COMMAND date -u -d "${passbake_release_date}" +%s
   RESULT_VARIABLE passbake_status OUTPUT_VARIABLE CPACK_PASSBAKE_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
   ERROR_QUIET)
 if(NOT passbake_status EQUAL 0)
-  message(FATAL_ERROR "passbake: the date of cmake/debian/changelog's latest entry, '${passbake_release_date}', is no date")
+  set(CPACK_PASSBAKE_RELEASE_EPOCH "")
 endif()
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
