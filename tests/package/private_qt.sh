@@ -4,16 +4,22 @@
 # Core library and CMake packages copied into a scratch prefix, with links to
 # its headers and tools. The installed tool must start in a clean environment
 # and load that prefix's libQt6Core, through a run path that names the prefix
-# and nothing of the build tree.
+# and nothing of the build tree. Skipped (status 77) where the build host's Qt
+# is not laid out as Debian's, under /usr/lib/<multiarch>, except under CI=true.
 #
-# Usage: private_qt.sh <cmake> <source-dir>
+# Usage: private_qt.sh <cmake> <source-dir> <multiarch-tuple>
 set -euo pipefail
 
-cmake=$1 source_dir=$2
+cmake=$1 source_dir=$2 multiarch=$3
 
 source "$source_dir/tests/package/common.sh" private-qt
-multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 system_lib=/usr/lib/$multiarch
+if [ -z "$multiarch" ] || [ ! -f "$system_lib/cmake/Qt6Core/Qt6CoreConfig.cmake" ]; then
+  message="the build host's Qt 6 Core is not in /usr/lib/<multiarch> (Debian's qt6-base-dev), which the private prefix copies"
+  [ "${CI:-}" = true ] && fail "$message"
+  echo "SKIP: $message"
+  exit 77
+fi
 qt=$work/qt
 installed=$work/installed
 
