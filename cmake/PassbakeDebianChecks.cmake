@@ -10,6 +10,13 @@ if(CPACK_PASSBAKE_ARCHITECTURE_UNKNOWN)
     "multiarch tuple from the compiler, or no dpkg-architecture), and the build host's would mislabel the packages")
 endif()
 
+# Built without Debian's flags, the binaries would lack the hardening the
+# packages promise (lintian's hardening-no-bindnow, for one).
+if(NOT CPACK_PASSBAKE_DEBIAN_BUILD_FLAGS)
+  message(FATAL_ERROR "passbake: the Debian packages are built with Debian's build flags: configure with "
+    "-DPASSBAKE_DEBIAN_BUILD_FLAGS=ON (the preset deb does) and build again")
+endif()
+
 # The tool package's Depends come from dpkg-shlibdeps, which CPack runs on the
 # files that file calls programs: without file CPack stops with a message of
 # its own, and without dpkg-shlibdeps it leaves Depends empty, and the package

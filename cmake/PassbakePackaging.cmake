@@ -30,6 +30,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${PASSBAKE_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PASSBAKE_DEBIAN_BUILD_FLAGS ${PASSBAKE_DEBIAN_BUILD_FLAGS})
 # The target's strip, for the static library (PassbakeDebianFiles.cmake).
 set(CPACK_PASSBAKE_STRIP "${CMAKE_STRIP}")
 # Debian's copyright file, changelog and compressed man pages in each package,

@@ -3,8 +3,9 @@
 # /usr, cpack -G DEB), checks what each holds and depends on, unpacks both into
 # a scratch root with dpkg-deb -x (the machine's own packages stay as they are)
 # and builds examples/consumer against what they hold, over a scratch copy of
-# the sample tree. cpack refuses, saying what to install, on a PATH without
-# dpkg-shlibdeps or file, which the tool package's Depends come from.
+# the sample tree. cpack refuses, saying what to do, on a PATH without
+# dpkg-shlibdeps or file, which the tool package's Depends come from, and for
+# a build configured without Debian's build flags.
 #
 # Usage: deb_build.sh <cmake> <cpack> <source-dir> <reference-dump-program>
 set -euo pipefail
@@ -61,6 +62,14 @@ for program in dpkg-shlibdeps file; do
     || fail "cpack did not refuse for want of $program"
   [ -z "$(find "$work/refused" -name '*.deb')" ] || fail "cpack made a package without $program"
 done
+step "configured without Debian's build flags, cpack -G DEB refuses and makes no package"
+"$cmake" -S "$source_dir" -B "$work/build" -DPASSBAKE_DEBIAN_BUILD_FLAGS=OFF >"$log" 2>&1 || fail "configuring without Debian's flags"
+if "$cpack" -G DEB --config "$work/build/CPackConfig.cmake" -B "$work/refused" >"$log" 2>&1; then
+  fail "cpack -G DEB made packages without Debian's build flags"
+fi
+log_holds_message "passbake: the Debian packages are built with Debian's build flags: configure with -DPASSBAKE_DEBIAN_BUILD_FLAGS=ON (the preset deb does) and build again" \
+  || fail "cpack did not refuse for want of Debian's build flags"
+[ -z "$(find "$work/refused" -name '*.deb')" ] || fail "cpack made a package without Debian's build flags"
 
 step "passbake-dev holds the model and the passbake package, and depends on the tool and Qt's development files"
 package_files "$dev_deb" >"$log"
