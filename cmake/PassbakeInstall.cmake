@@ -46,11 +46,11 @@ if(TARGET passbake_tool)
     "${PROJECT_BINARY_DIR}/passbakeToolsConfigVersion.cmake"
     DESTINATION "${PASSBAKE_TOOLS_CMAKEDIR}"
     COMPONENT Runtime)
-  # The man page's footer names the project's version.
-  configure_file("${PROJECT_SOURCE_DIR}/tools/passbake/passbake.1.in" "${PROJECT_BINARY_DIR}/passbake.1" @ONLY)
-  install(FILES "${PROJECT_BINARY_DIR}/passbake.1"
-    DESTINATION "${CMAKE_INSTALL_MANDIR}/man1"
-    COMPONENT Runtime)
+  if(TARGET passbake_man_page)
+    install(FILES "${PROJECT_BINARY_DIR}/passbake.1"
+      DESTINATION "${CMAKE_INSTALL_MANDIR}/man1"
+      COMPONENT Runtime)
+  endif()
 endif()
 
 # The include directory is include/passbake itself, so users of

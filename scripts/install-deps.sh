@@ -6,7 +6,8 @@
 set -euo pipefail
 
 # SPIRV-Tools (a static library) and SPIRV-Headers: the tool reads compiled fragment programs.
-packages=(cmake g++ ninja-build qt6-base-dev spirv-tools spirv-headers "$@")
+# go-md2man: the build makes the man page from docs/manual.md.
+packages=(cmake g++ ninja-build qt6-base-dev spirv-tools spirv-headers go-md2man "$@")
 native=$(dpkg --print-architecture)
 
 # True when the package is installed for the architecture it is named with, or

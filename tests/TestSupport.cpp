@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTest>
 
@@ -107,6 +108,56 @@ QString unreadablePath(const QString &dir, const QString &kind)
     if (kind == QLatin1String("directory"))
         return QDir().mkpath(path) ? path : QString();
     return path;
+}
+
+namespace {
+
+constexpr int kCompileTimeoutMs = 300000;
+
+bool runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    return process.waitForFinished(kCompileTimeoutMs) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+}
+
+} // namespace
+
+QString slangCompilerMissing()
+{
+    if (QStringLiteral(PASSBAKE_SLANG_COMPILER).isEmpty())
+        return QStringLiteral("no Slang compiler: PASSBAKE_SLANG_COMPILER names none (scripts/test.sh installs one "
+                              "from the npm registry)");
+    if (!QFileInfo(QStringLiteral(PASSBAKE_SLANG_COMPILER)).isFile())
+        return QStringLiteral("the Slang compiler PASSBAKE_SLANG_COMPILER names, '" PASSBAKE_SLANG_COMPILER
+                              "', is no file");
+    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
+        return QStringLiteral("node, which runs the Slang compiler, is not installed (Debian's nodejs)");
+    return QString();
+}
+
+bool compileSlang(const QString &sourceDir, const QString &programDir)
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    QStringList arguments{QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/spirv/slangc.mjs"),
+                          QStringLiteral(PASSBAKE_SLANG_COMPILER)};
+    const QDir dir(sourceDir);
+    for (const QString &source : dir.entryList({QStringLiteral("*.slang")}, QDir::Files, QDir::Name)) {
+        arguments << dir.filePath(source)
+                  << QDir(programDir).filePath(source.chopped(6) + QStringLiteral(".frag.spv"));
+    }
+    return !node.isEmpty() && runTool(node, arguments);
+}
+
+bool compileGlsl(const QString &compiler, const QString &source, const QString &program)
+{
+    const QString path = QStandardPaths::findExecutable(compiler);
+    const QStringList arguments = compiler == QLatin1String("glslc")
+        ? QStringList{QStringLiteral("-o"), program, source}
+        : QStringList{QStringLiteral("-V"), QStringLiteral("-o"), program, source};
+    return !path.isEmpty() && runTool(path, arguments);
 }
 
 bool writeFile(const QString &path, const QByteArray &content)

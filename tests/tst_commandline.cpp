@@ -1,6 +1,6 @@
 // End-to-end: the option pairs of the command line, --help and --version, run
 // against the built tool over the bundled sample tree; every option the tool
-// knows listed by --help and the man page.
+// knows listed by --help and the man page the build made from the manual.
 #include "CommandLine.h"
 #include "TestSupport.h"
 
@@ -17,7 +17,8 @@ using testsupport::runPassbake;
 namespace {
 
 const QByteArray kUsage = "usage: passbake --shaders-dir <path> --out <path>\n";
-const QString kManPage = QStringLiteral(PASSBAKE_SOURCE_DIR "/tools/passbake/passbake.1.in");
+// Empty when the build made none (a Windows target without the converter).
+const QString kManPage = QStringLiteral(PASSBAKE_MAN_PAGE);
 
 QStringList argumentsIn(QStringList arguments, const QString &outPath, const QString &out2Path)
 {
@@ -46,9 +47,11 @@ QSet<QString> optionsListedByHelp(const QByteArray &help)
 }
 
 // The option names in the tags of the man page's OPTIONS section: the line
-// after each .TP, where roff writes a hyphen as \-.
+// after each .TP, without its font changes (\fB, \fC, \fR, ...), where roff
+// may write a hyphen as \-.
 QSet<QString> optionsListedByManPage(const QByteArray &page)
 {
+    static const QRegularExpression fontChange(QStringLiteral("\\\\f."));
     QSet<QString> names;
     bool inOptions = false;
     bool tagLine = false;
@@ -56,9 +59,11 @@ QSet<QString> optionsListedByManPage(const QByteArray &page)
         if (line.startsWith(QLatin1String(".SH ")))
             inOptions = line == QLatin1String(".SH OPTIONS");
         if (inOptions && tagLine) {
-            for (QString word : line.split(QLatin1Char(' '))) {
-                if (word.startsWith(QLatin1String("\\-")))
-                    names.insert(word.replace(QLatin1String("\\-"), QLatin1String("-")));
+            QString tag = line;
+            tag.remove(fontChange).replace(QLatin1String("\\-"), QLatin1String("-"));
+            for (QString word : tag.split(QLatin1Char(' '))) {
+                if (word.startsWith(QLatin1Char('-')))
+                    names.insert(word.remove(QLatin1Char(',')));
             }
         }
         tagLine = line == QLatin1String(".TP");
@@ -253,6 +258,8 @@ void CommandLineTest::documented()
     const testsupport::RunResult help = runPassbake({QStringLiteral("--help")});
     QVERIFY(help.finished);
     QVERIFY2(optionsListedByHelp(help.standardOutput).contains(name), "not listed by --help");
+    if (kManPage.isEmpty())
+        QSKIP("the build made no man page");
     const QByteArray page = readFile(kManPage);
     QVERIFY(!page.isEmpty());
     QVERIFY2(optionsListedByManPage(page).contains(name), "not listed in the man page's OPTIONS");
@@ -276,6 +283,8 @@ void CommandLineTest::documentedOptionsAreKnown()
         QVERIFY(help.finished);
         listed = optionsListedByHelp(help.standardOutput);
     } else {
+        if (kManPage.isEmpty())
+            QSKIP("the build made no man page");
         listed = optionsListedByManPage(readFile(kManPage));
     }
     QVERIFY(!listed.isEmpty());

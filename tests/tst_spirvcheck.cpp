@@ -2,20 +2,19 @@
 // sample tree's with the Slang compiler's WebAssembly build and glslc or
 // glslangValidator, and small fault sources of their own. Each fault row puts
 // one compiled program (or bytes that are none) where a component's program
-// belongs and checks the exit status, the exact messages and that the header
-// of an earlier run stays as it was.
+// belongs and checks the exit status, the exact messages in both forms and
+// that the header of an earlier run stays as it was.
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
 
+using testsupport::compileGlsl;
+using testsupport::compileSlang;
 using testsupport::readFile;
 using testsupport::runPassbake;
 using testsupport::writeFile;
@@ -25,59 +24,9 @@ namespace {
 const char kFixturesDir[] = PASSBAKE_FIXTURES_DIR "/spirv";
 const char kGoldenHeader[] = PASSBAKE_SOURCE_DIR "/tests/golden/RenderGraphManifest.h";
 const QByteArray kPreviousHeader = "// header of an earlier run\n";
-constexpr int kCompileTimeoutMs = 300000;
-
 QString componentsDir(const QString &shadersDir)
 {
     return QDir(shadersDir).filePath(QStringLiteral("vulkan/components"));
-}
-
-bool runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, arguments);
-    return process.waitForFinished(kCompileTimeoutMs) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
-}
-
-// Why the Slang compiler cannot run here; empty when it can.
-QString slangMissing()
-{
-    if (QStringLiteral(PASSBAKE_SLANG_COMPILER).isEmpty())
-        return QStringLiteral("no Slang compiler: PASSBAKE_SLANG_COMPILER names none (scripts/test.sh installs one "
-                              "from the npm registry)");
-    if (!QFileInfo(QStringLiteral(PASSBAKE_SLANG_COMPILER)).isFile())
-        return QStringLiteral("the Slang compiler PASSBAKE_SLANG_COMPILER names, '" PASSBAKE_SLANG_COMPILER
-                              "', is no file");
-    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
-        return QStringLiteral("node, which runs the Slang compiler, is not installed (Debian's nodejs)");
-    return QString();
-}
-
-// Compiles every ".slang" in sourceDir into "<name>.frag.spv" in programDir,
-// in one run of the Slang compiler.
-bool compileSlang(const QString &sourceDir, const QString &programDir)
-{
-    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    QStringList arguments{QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/spirv/slangc.mjs"),
-                          QStringLiteral(PASSBAKE_SLANG_COMPILER)};
-    const QDir dir(sourceDir);
-    for (const QString &source : dir.entryList({QStringLiteral("*.slang")}, QDir::Files, QDir::Name)) {
-        arguments << dir.filePath(source)
-                  << QDir(programDir).filePath(source.chopped(6) + QStringLiteral(".frag.spv"));
-    }
-    return !node.isEmpty() && runTool(node, arguments);
-}
-
-// A GLSL fragment shader compiled with glslc or glslangValidator.
-bool compileGlsl(const QString &compiler, const QString &source, const QString &program)
-{
-    const QString path = QStandardPaths::findExecutable(compiler);
-    const QStringList arguments = compiler == QLatin1String("glslc")
-        ? QStringList{QStringLiteral("-o"), program, source}
-        : QStringList{QStringLiteral("-V"), QStringLiteral("-o"), program, source};
-    return !path.isEmpty() && runTool(path, arguments);
 }
 
 quint32 wordAt(const QByteArray &bytes, qsizetype index)
@@ -161,7 +110,7 @@ void SpirvCheckTest::initTestCase()
 {
     if (testsupport::onWindows())
         QSKIP("the programs are compiled by the build host's node and glslc, which a Windows program cannot start");
-    const QString missing = slangMissing();
+    const QString missing = testsupport::slangCompilerMissing();
     if (!missing.isEmpty()) {
         if (qEnvironmentVariable("CI") == QLatin1String("true"))
             QFAIL(qPrintable(missing));
@@ -322,13 +271,25 @@ void SpirvCheckTest::faults()
         QVERIFY(writeFile(target, bytes));
     }
 
-    const testsupport::RunResult run = runPassbake(
-        {QStringLiteral("--shaders-dir"), QStringLiteral("shaders"), QStringLiteral("--out"), QStringLiteral("out/h.h"),
-         QStringLiteral("--spirv-dir"), QStringLiteral("spv"), QStringLiteral("--diagnostics"), QStringLiteral("gcc")},
-        work.path());
+    const QStringList arguments{QStringLiteral("--shaders-dir"), QStringLiteral("shaders"),
+                                QStringLiteral("--out"),         QStringLiteral("out/h.h"),
+                                QStringLiteral("--spirv-dir"),   QStringLiteral("spv")};
+    const testsupport::RunResult run =
+        runPassbake(arguments + QStringList{QStringLiteral("--diagnostics"), QStringLiteral("gcc")}, work.path());
     QVERIFY(run.finished);
     QCOMPARE(run.standardError, error);
     QCOMPARE(run.exitCode, 1);
+    QCOMPARE(readFile(work.filePath(QStringLiteral("out/h.h"))), kPreviousHeader);
+
+    // The plain form is one line, whatever the number of causes: the first
+    // error line's text.
+    const QByteArray firstLine = error.left(error.indexOf('\n') + 1);
+    const QByteArray errorMark = ": error: ";
+    const QByteArray plainLine = "passbake: " + firstLine.mid(firstLine.indexOf(errorMark) + errorMark.size());
+    const testsupport::RunResult plain = runPassbake(arguments, work.path());
+    QVERIFY(plain.finished);
+    QCOMPARE(plain.standardError, plainLine);
+    QCOMPARE(plain.exitCode, 1);
     QCOMPARE(readFile(work.filePath(QStringLiteral("out/h.h"))), kPreviousHeader);
 }
 

@@ -256,11 +256,13 @@ if [ "$mode" != installed ]; then
   "$cmake" --install "$build" --config "$config" --prefix "$work/parent-prefix" >"$log" 2>&1 \
     || fail "installing the parent"
   [ "$(installed_files "$work/parent-prefix")" = bin/consumer ] || fail "the parent's install holds more than its program"
-  step "with PASSBAKE_INSTALL=ON it installs passbake's components too"
+  step "with PASSBAKE_INSTALL=ON it installs passbake's components too, its man page made by the build"
   "$cmake" -DPASSBAKE_INSTALL=ON "$build" >"$log" 2>&1 || fail "configuring with PASSBAKE_INSTALL=ON"
+  "$cmake" --build "$build" --config "$config" >"$log" 2>&1 || fail "building with PASSBAKE_INSTALL=ON"
   "$cmake" --install "$build" --config "$config" --prefix "$work/full-prefix" >"$log" 2>&1 \
     || fail "installing the parent with passbake"
-  for installed in bin/consumer bin/passbake include/passbake/VulkanRenderGraph.h lib/cmake/passbake/passbakeConfig.cmake; do
+  for installed in bin/consumer bin/passbake share/man/man1/passbake.1 include/passbake/VulkanRenderGraph.h \
+    lib/cmake/passbake/passbakeConfig.cmake; do
     [ -f "$work/full-prefix/$installed" ] || fail "$installed not installed with PASSBAKE_INSTALL=ON"
   done
 fi

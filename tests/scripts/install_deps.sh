@@ -93,7 +93,8 @@ base="cmake amd64 install_ok_installed
 g++ amd64 install_ok_installed
 ninja-build amd64 install_ok_installed
 spirv-tools amd64 install_ok_installed
-spirv-headers all install_ok_installed"
+spirv-headers all install_ok_installed
+go-md2man amd64 install_ok_installed"
 both_qt="$base
 qt6-base-dev amd64 install_ok_installed
 qt6-base-dev arm64 install_ok_installed"

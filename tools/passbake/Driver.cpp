@@ -54,10 +54,13 @@ bool gatherAllPresets(SourceFiles &files, const QString &shadersDir, FailurePoli
             failures.append(failure);
         else if (!spirvDir.isEmpty())
             programs.checkPreset(preset, record, failures);
-        if (failures.size() == failedBefore)
+        if (failures.size() == failedBefore) {
             run.presets.append(record);
-        else if (policy == FailurePolicy::StopAtFirst)
+        } else if (policy == FailurePolicy::StopAtFirst) {
+            // The compiled programs may give several causes for the one preset.
+            failures.resize(1);
             break;
+        }
     }
     run.inputs = sources.inputs();
     run.pathsLookedAt = sources.pathsLookedAt();

@@ -10,8 +10,9 @@
 namespace passbake {
 
 enum class FailurePolicy {
-    StopAtFirst, // the plain form's one line
-    EveryPreset, // each failing preset's first failure, as a compiler reports every file
+    StopAtFirst, // the plain form's one line: the first failure of the first failing preset
+    EveryPreset, // each failing preset's first failure, or every cause its compiled programs give,
+                 // as a compiler reports every file
 };
 
 // Checks the shaders directory, then gathers every catalogue preset in table

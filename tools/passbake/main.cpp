@@ -17,10 +17,9 @@ namespace {
 constexpr int kStatusAfterSignal = 128;
 
 // A run matches the scans' patterns against a few hundred lines, fewer than it
-// takes for compiling them to machine code to pay off: on the sample tree that
-// took a sixth of the run's instructions. Qt reads the setting when it compiles
-// the first pattern, so this comes before anything else; a QT_ENABLE_REGEXP_JIT
-// set by the user wins.
+// takes for compiling them to machine code to pay off (docs/performance.md has
+// the measurement). Qt reads the setting when it compiles the first pattern, so
+// this comes before anything else; a QT_ENABLE_REGEXP_JIT set by the user wins.
 void matchPatternsWithoutJit()
 {
     if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
