@@ -39,7 +39,7 @@ step "build and install the tool against it"
   -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_INSTALL_PREFIX="$installed" >"$log" 2>&1 || fail "configuring"
 grep -qxF "Qt6Core_DIR:PATH=$qt/lib/$multiarch/cmake/Qt6Core" "$work/build/CMakeCache.txt" \
   || fail "the build did not find the private Qt: $(grep '^Qt6Core_DIR' "$work/build/CMakeCache.txt")"
-"$cmake" --build "$work/build" --parallel "$jobs" --target passbake_tool >"$log" 2>&1 || fail "building the tool"
+"$cmake" --build "$work/build" --parallel "$jobs" >"$log" 2>&1 || fail "building the tool"
 "$cmake" --install "$work/build" --component Runtime >"$log" 2>&1 || fail "installing the tool"
 
 step "the installed tool's run path is the private Qt's library directory alone"
