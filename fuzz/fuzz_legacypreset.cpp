@@ -110,12 +110,26 @@ QMap<QString, QString> described(const QHash<QString, passbake::KeyValueLines> &
 {
     QMap<QString, QString> described;
     for (auto it = valueLines.cbegin(); it != valueLines.cend(); ++it) {
+        const QList<passbake::ValueLine> &lows = it.value().lowerThanBefore;
+        const QList<passbake::ValueLine> &highs = it.value().higherThanBefore;
         described.insert(it.key(), QStringLiteral("%1 %2 %3")
                                        .arg(it.value().firstUnreadable.where.line)
-                                       .arg(double(it.value().lowest.number))
-                                       .arg(double(it.value().highest.number)));
+                                       .arg(lows.isEmpty() ? 0.0 : double(lows.constLast().number))
+                                       .arg(highs.isEmpty() ? 0.0 : double(highs.constLast().number)));
     }
     return described;
+}
+
+// Whether each line stands after the one before it and its number lies
+// beyond that one's, below it for a direction of -1 and above it for 1.
+bool eachBeyondTheOnesBefore(const QList<passbake::ValueLine> &lines, float direction)
+{
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+        if (lines.at(k).where.line <= lines.at(k - 1).where.line
+            || direction * lines.at(k).number <= direction * lines.at(k - 1).number)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -144,6 +158,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("the value overrides match the plain reading", QStringList(facts.valueOverrides.keys()).join(u'|'));
     if (described(facts.valueLines) != valueLinesReference(lines))
         fail("the value lines of each key match the plain reading", QStringList(facts.valueLines.keys()).join(u'|'));
+    for (auto it = facts.valueLines.cbegin(); it != facts.valueLines.cend(); ++it) {
+        if (!eachBeyondTheOnesBefore(it.value().lowerThanBefore, -1.0f)
+            || !eachBeyondTheOnesBefore(it.value().higherThanBefore, 1.0f))
+            fail("each low or high kept lies beyond the one before it, on a later line", it.key());
+    }
     for (auto it = facts.valueOverrides.cbegin(); it != facts.valueOverrides.cend(); ++it) {
         if (!isAsciiWord(it.key()))
             fail("a key is a run of word characters", it.key());

@@ -24,6 +24,9 @@ bool makeFifo(const QString &path);
 // A Unix domain socket bound to path stays there as a socket file.
 bool makeSocket(const QString &path);
 bool makeHardLink(const QString &existing, const QString &name);
+// The last name of an existing file or directory in its 8.3 short form; empty
+// where the system or the volume makes none.
+QString shortName(const QString &path);
 // Sets all twelve mode bits, set-user-ID, set-group-ID and sticky among them;
 // false where the system has no such bits.
 bool setModeBits(const QString &path, unsigned bits);

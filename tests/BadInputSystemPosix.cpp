@@ -57,6 +57,12 @@ bool makeHardLink(const QString &existing, const QString &name)
     return link(QFile::encodeName(existing).constData(), QFile::encodeName(name).constData()) == 0;
 }
 
+// A POSIX file system keeps one name per directory entry.
+QString shortName(const QString &)
+{
+    return QString();
+}
+
 // Runs in the child between fork and exec, so only async-signal-safe calls.
 bool setModeBits(const QString &path, unsigned bits)
 {

@@ -95,6 +95,17 @@ QStringList presetNames()
     return names;
 }
 
+// Runs a bash script with pipefail in workDir, "$@" being the tool with --shaders-dir.
+Outcome runScript(const QString &workDir, const QString &script)
+{
+    QProcess process;
+    process.setWorkingDirectory(workDir);
+    process.start(QStringLiteral("/bin/bash"),
+                  {QStringLiteral("-c"), QStringLiteral("set -o pipefail; ") + script, QStringLiteral("bash"),
+                   QStringLiteral(PASSBAKE_BINARY), QStringLiteral("--shaders-dir"), kShaders});
+    return testsupport::outcomeOf(process);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Header)
@@ -111,6 +122,10 @@ private slots:
     void lettersOfAnotherCase();
     void openStreams_data();
     void openStreams();
+    void bindMount_data();
+    void bindMount();
+    void shortNames_data();
+    void shortNames();
     void replacedModeBits_data();
     void replacedModeBits();
 };
@@ -385,6 +400,36 @@ void BadInputTest::run_data()
         << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("0") + "wiggle = \"10\"\nwiggle = \"10.0\"\n")}
         << kShaders << kOut << kOut << Launch::Plain << 0 << QByteArray() << 9 << Header::Golden
         << Substitutions{{tunedWiggle, "{ \"wiggle\", \"Wiggle\", 10.0f, 3.0f,"}};
+    // Of two offending lines for one id, the first in the file is named,
+    // whichever way each offends.
+    const char *outsideRange = "the value lies outside its range 0 to 10";
+    QTest::newRow(".glslp values \"11\" then \"12\" outside the range: the first")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("4.0") + "wiggle = \"11\"\nwiggle = \"12\"\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 1 << wiggleValue("\"11\"", outsideRange) << 9
+        << Header::Previous << Substitutions{};
+    QTest::newRow(".glslp values \"-1\" then \"-2\" outside the range: the first")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("-1") + "wiggle = \"-2\"\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 1 << wiggleValue("\"-1\"", outsideRange) << 9
+        << Header::Previous << Substitutions{};
+    QTest::newRow(".glslp value outside the range, then one that is no number: the first")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("4.0") + "wiggle = \"12\"\nwiggle = x\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 1 << wiggleValue("\"12\"", outsideRange) << 9
+        << Header::Previous << Substitutions{};
+    QTest::newRow(".glslp value that is no number, then one outside the range: the first")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("4.0") + "wiggle = x\nwiggle = \"12\"\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 1 << wiggleValue("x", noNumber) << 9 << Header::Previous
+        << Substitutions{};
+    // The value as the line holds it: a no-break space is no white space to
+    // the reading, so the value does not start with its quote.
+    QTest::newRow(".glslp value after a no-break space")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("4.0") + "wiggle =\xc2\xa0\"4\"\n")}
+        << kShaders << kOut << kOut << Launch::Plain << 1 << wiggleValue("\xc2\xa0\"4\"", noNumber) << 9
+        << Header::Previous << Substitutions{};
+    // A backslash is written "\\", so that "\n" in a value reads as the two
+    // characters it is, not as a line feed.
+    QTest::newRow(".glslp value holding a backslash")
+        << Edits{edit(Edit::Write, rewindGlslpPath, rewindGlslp("4\\n"))} << kShaders << kOut << kOut
+        << Launch::Plain << 1 << wiggleValue("\"4\\\\n\"", noNumber) << 9 << Header::Previous << Substitutions{};
     // Keys that are not the preset's parameter ids stay ignored, and so does
     // an id written in another case.
     QTest::newRow(".glslp keys that are no parameter id")
@@ -512,7 +557,8 @@ void BadInputTest::run_data()
         << 0 << Header::Previous << Substitutions{};
     QTest::newRow("--out /dev/stdout, a pipe nobody reads")
         << Edits{} << kShaders << QStringLiteral("/dev/stdout") << kOut << Launch::ReaderGone << 1
-        << QByteArray("passbake: failed to write '/dev/stdout'\n") << 0 << Header::Previous << Substitutions{};
+        << testsupport::retiredNotices(9) + "passbake: failed to write '/dev/stdout'\n" << 0 << Header::Previous
+        << Substitutions{};
     QTest::newRow("two runs racing on one output path")
         << Edits{} << kShaders << kOut << kOut << Launch::Racing
         << 0 << QByteArray() << 9 << Header::Golden << Substitutions{};
@@ -619,12 +665,165 @@ void BadInputTest::outputs_data()
         << sameFile("the picture '@WORK@/g/gc-player-signal.dot'",
                     "the input '@WORK@/shaders/vulkan/components/gc-player-signal.frag'")
         << 9 << none;
+    // A ".." after a link to a directory climbs from where the link leads, as
+    // the kernel reads it: la/.. is b, not the work directory.
+    const Edits linkIntoB{edit(Edit::MakeDirectory, QStringLiteral("b/c")),
+                          edit(Edit::SymLink, QStringLiteral("la"), "b/c")};
+    QTest::newRow("new --out and --depfile one file through '..' after a link")
+        << linkIntoB
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/la/../x.h"),
+                       QStringLiteral("--depfile"), QStringLiteral("@WORK@/b/x.h")}
+        << QByteArray() << noFaults << 1
+        << sameFile("--out '@WORK@/la/../x.h'", "--depfile '@WORK@/b/x.h'") << 9 << none;
+    QTest::newRow("--out names the .glslp of a retired preset through '..' after a link")
+        << Edits{edit(Edit::SymLink, QStringLiteral("lk"), "shaders/vulkan")}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"),
+                       QStringLiteral("@WORK@/lk/../crt-pvm.glslp")}
+        << QByteArray() << noFaults << 1
+        << sameFile("--out '@WORK@/lk/../crt-pvm.glslp'", "the input '@WORK@/shaders/crt-pvm.glslp'") << 9 << none;
+    QTest::newRow("--out a link whose target climbs out of a link: the file the kernel names is written")
+        << linkIntoB + Edits{edit(Edit::SymLink, QStringLiteral("link.h"), "la/../x.h")}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/link.h")}
+        << QByteArray() << noFaults << 0 << QByteArray() << 9 << Changes{{QStringLiteral("b/x.h"), "@GOLDEN@"}};
+    QTest::newRow("--depfile a link whose target climbs out of a link names the new --out")
+        << linkIntoB + Edits{edit(Edit::SymLink, QStringLiteral("link.d"), "la/../x.h")}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/b/x.h"),
+                       QStringLiteral("--depfile"), QStringLiteral("@WORK@/link.d")}
+        << QByteArray() << noFaults << 1 << sameFile("--out '@WORK@/b/x.h'", "--depfile '@WORK@/link.d'") << 9
+        << none;
+    QTest::newRow("--out one of the pictures of a graph directory still to be made through '..' after a link")
+        << linkIntoB
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"),
+                       QStringLiteral("@WORK@/b/g/stock.dot"), QStringLiteral("--graph-dir"), QStringLiteral("@WORK@/la/../g")}
+        << QByteArray() << noFaults << 1
+        << sameFile("--out '@WORK@/b/g/stock.dot'", "the picture '@WORK@/la/../g/stock.dot'") << 9 << none;
+
+    // Win32 reads a path by its spelling before any file system sees it: a
+    // trailing dot or space goes, and so does a dot that ends a directory's
+    // name. Elsewhere these are names of their own.
+    QTest::newRow("--out with a trailing dot and --depfile without")
+        << Edits{}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/out/x.h."),
+                       QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/x.h")}
+        << QByteArray() << noFaults << (onWindows() ? 1 : 0)
+        << (onWindows() ? sameFile("--out '@WORK@/out/x.h.'", "--depfile '@WORK@/out/x.h'") : QByteArray()) << 9
+        << (onWindows() ? none : Changes{{QStringLiteral("out/x.h."), "@GOLDEN@"}, {QStringLiteral("out/x.h"), "@FILE@"}});
+    QTest::newRow("--depfile with a trailing space and --out without, in another case")
+        << Edits{}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/out/X.H"),
+                       QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/x.h ")}
+        << QByteArray() << noFaults << (onWindows() ? 1 : 0)
+        << (onWindows() ? sameFile("--out '@WORK@/out/X.H'", "--depfile '@WORK@/out/x.h '") : QByteArray()) << 9
+        << (onWindows() ? none : Changes{{QStringLiteral("out/X.H"), "@GOLDEN@"}, {QStringLiteral("out/x.h "), "@FILE@"}});
+    QTest::newRow("--out in a directory named with a trailing dot")
+        << Edits{edit(Edit::MakeDirectory, QStringLiteral("sub"))}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/sub./y.h"),
+                       QStringLiteral("--depfile"), QStringLiteral("@WORK@/sub/y.h")}
+        << QByteArray() << noFaults << 1
+        << (onWindows() ? sameFile("--out '@WORK@/sub./y.h'", "--depfile '@WORK@/sub/y.h'")
+                        : QByteArray("passbake: failed to open '@WORK@/sub./y.h' for writing\n"))
+        << 9 << none;
+    const QString slangOfFrag = shaders + QStringLiteral("/vulkan/components/gc-player-signal.slang..");
+    QTest::newRow("--depfile the .slang a fragment-only component lacks, with two trailing dots")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), slangOfFrag} << QByteArray() << noFaults
+        << (onWindows() ? 1 : 0)
+        << (onWindows() ? sameFile("--depfile '" + slangOfFrag.toUtf8() + "'",
+                                   "the input '@WORK@/shaders/vulkan/components/gc-player-signal.slang'")
+                        : QByteArray())
+        << 9
+        << (onWindows() ? none
+                        : Changes{{kOut, "@GOLDEN@"},
+                                  {QStringLiteral("shaders/vulkan/components/gc-player-signal.slang.."), "@FILE@"}});
+
+    // Win32 opens a name it keeps for a device as that device, whatever its
+    // extension: the header would never be written. Elsewhere it is a file.
+    const QList<QPair<QString, const char *>> deviceNames = {
+        {QStringLiteral("aux.h"), "AUX"},          {QStringLiteral("nul.h"), "NUL"},
+        {QStringLiteral("com1.h"), "COM1"},        {QStringLiteral("Con.Manifest.h"), "CON"},
+        {QStringLiteral("LPT9.h."), "LPT9"},       {QStringLiteral("prn .h"), "PRN"},
+        {QStringLiteral("cOm\u00b3.h"), "COM\u00b3"},
+    };
+    for (const auto &device : deviceNames) {
+        const QString path = QStringLiteral("out/") + device.first;
+        QTest::addRow("--out %s", qPrintable(device.first))
+            << Edits{} << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"),
+                                      QStringLiteral("@WORK@/") + path}
+            << QByteArray() << noFaults << (onWindows() ? 1 : 0)
+            << (onWindows() ? "passbake: --out '@WORK@/" + path.toUtf8()
+                                  + "' is a name Windows reserves for the device " + QByteArray(device.second)
+                                  + ", with any extension\n"
+                            : QByteArray())
+            << 9 << (onWindows() ? none : Changes{{path, "@GOLDEN@"}});
+    }
+    QTest::newRow("--depfile NUL.d")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/NUL.d")} << QByteArray()
+        << noFaults << (onWindows() ? 1 : 0)
+        << (onWindows() ? QByteArray("passbake: --depfile '@WORK@/out/NUL.d' is a name Windows reserves for the "
+                                     "device NUL, with any extension\n")
+                        : QByteArray())
+        << 9 << (onWindows() ? none : Changes{{kOut, "@GOLDEN@"}, {QStringLiteral("out/NUL.d"), "@FILE@"}});
+    // Names that only begin like a device's are files everywhere.
+    QTest::newRow("--depfile named as a device's name begins")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/auxiliary.d")}
+        << QByteArray() << noFaults << 0 << QByteArray() << 9
+        << Changes{{kOut, "@GOLDEN@"}, {QStringLiteral("out/auxiliary.d"), "@FILE@"}};
     Changes picturesInShaders{{kOut, "@GOLDEN@"}};
     for (const QString &name : presetNames())
         picturesInShaders.insert(QStringLiteral("shaders/%1.dot").arg(name), "@FILE@");
     QTest::newRow("--graph-dir is the shaders directory, whose other files stay")
         << Edits{} << base + QStringList{QStringLiteral("--graph-dir"), shaders} << QByteArray() << noFaults << 0
         << QByteArray() << 9 << picturesInShaders;
+
+    // An argument the run skips is named on standard error; the run goes on
+    // as without it, and nothing it asked for is made.
+    const auto warning = [](const QByteArray &text) { return "passbake: warning: " + text + '\n'; };
+    const Changes golden{{kOut, "@GOLDEN@"}};
+    QTest::newRow("misspelt --spirv-dir")
+        << Edits{} << base + QStringList{QStringLiteral("--spirv_dir"), QStringLiteral("@WORK@/spv")} << QByteArray()
+        << noFaults << 0 << warning("ignoring unknown option '--spirv_dir' (did you mean '--spirv-dir'?)") << 9
+        << golden;
+    QTest::newRow("--graph-dir with its value joined")
+        << Edits{} << base + QStringList{QStringLiteral("--graph-dir=@WORK@/g")} << QByteArray() << noFaults << 0
+        << warning("ignoring unknown option '--graph-dir=@WORK@/g' (did you mean '--graph-dir @WORK@/g'?)") << 9
+        << golden;
+    QTest::newRow("trailing --depfile")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile")} << QByteArray() << noFaults << 0
+        << warning("ignoring option '--depfile' at the end, which has no value") << 9 << golden;
+    QTest::newRow("stray word")
+        << Edits{} << base + QStringList{QStringLiteral("out/m.d")} << QByteArray() << noFaults << 0
+        << warning("ignoring argument 'out/m.d', which is no option") << 9 << golden;
+    QTest::newRow("empty --spirv-dir")
+        << Edits{} << base + QStringList{QStringLiteral("--spirv-dir"), QString()} << QByteArray() << noFaults << 1
+        << QByteArray("passbake: the value of --spirv-dir is empty\n") << 0 << none;
+    QTest::newRow("empty --depfile, gcc form")
+        << Edits{} << base + QStringList{QStringLiteral("--depfile"), QString(), QStringLiteral("--diagnostics"),
+                                         QStringLiteral("gcc")}
+        << QByteArray() << noFaults << 1 << QByteArray("passbake: error: the value of --depfile is empty\n") << 0
+        << none;
+    // In a value's place, -h, --help and --version are the value.
+    QTest::newRow("--out -h and --depfile --version")
+        << Edits{}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("-h"),
+                       QStringLiteral("--depfile"), QStringLiteral("--version")}
+        << QByteArray() << noFaults << 0 << QByteArray() << 9
+        << Changes{{QStringLiteral("-h"), "@GOLDEN@"}, {QStringLiteral("--version"), "@FILE@"}};
+    QTest::newRow("--out --help")
+        << Edits{} << QStringList{QStringLiteral("--out"), QStringLiteral("--help"), QStringLiteral("--shaders-dir"), shaders}
+        << QByteArray() << noFaults << 0 << QByteArray() << 9 << Changes{{QStringLiteral("--help"), "@GOLDEN@"}};
+    // A "%1" or "%2" in a path is the path's, in the gcc form's place too.
+    const QString percentShaders = QStringLiteral("sh%2Fade%1");
+    const QByteArray percentSource = "@WORK@/sh%2Fade%1/vulkan/components/scalefx-pass1.slang";
+    QTest::newRow("shaders directory holding %2 and %1, gcc form")
+        << Edits{edit(Edit::Move, kShaders, percentShaders.toUtf8()),
+                 edit(Edit::Append, percentShaders + QStringLiteral("/vulkan/components/scalefx-pass1.slang"),
+                      "//! input scalefx_metrik\n")}
+        << QStringList{QStringLiteral("--shaders-dir"), QStringLiteral("@WORK@/") + percentShaders,
+                       QStringLiteral("--out"), out, QStringLiteral("--diagnostics"), QStringLiteral("gcc")}
+        << QByteArray() << noFaults << 1
+        << percentSource + ":44:11: error: preset 'no-pixels' pass 2 ('scalefx-pass1') declares //! input "
+               "scalefx_metrik but no earlier pass carries that alias (" + percentSource + ")\n" + percentSource
+               + ":44:11: note: the earlier passes carry: scalefx_metric, scalefx_source\n"
+        << 9 << none;
 
     // Paths every platform can spell.
     QTest::newRow("--out is the null device")
@@ -906,24 +1105,34 @@ void BadInputTest::openStreams_data()
 {
     QTest::addColumn<QString>("script"); // bash with pipefail; "$@" is the tool with --shaders-dir
     QTest::addColumn<int>("status");
-    QTest::addColumn<QByteArray>("standardError");
+    QTest::addColumn<QByteArray>("standardError"); // @NOTICES@ as in log
     QTest::addColumn<QByteArray>("log"); // log.txt afterwards: @NOTICES@, @GOLDEN@ and @DEPFILE@ (ref.d) stand for theirs
 
-    for (const char *stream : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+    // Every spelling of a stream, and a link to one, is the stream. With an
+    // output there, the notices go to standard error, so that what standard
+    // output carries is the output alone.
+    for (const char *stream : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", "/dev//stdout", "/proc/thread-self/fd/1",
+                               "stdout-link"}) {
         QTest::addRow("--out %s appended to a log", stream)
-            << QStringLiteral("echo earlier > log.txt; { echo before; \"$@\" --out %1; echo after; } >> log.txt")
+            << QStringLiteral("ln -s /dev/stdout stdout-link; echo earlier > log.txt; "
+                              "{ echo before; \"$@\" --out %1; echo after; } >> log.txt")
                    .arg(QLatin1String(stream))
-            << 0 << QByteArray() << QByteArray("earlier\nbefore\n@NOTICES@@GOLDEN@after\n");
+            << 0 << QByteArray("@NOTICES@") << QByteArray("earlier\nbefore\n@GOLDEN@after\n");
     }
+    QTest::newRow("--out the log that standard output appends to")
+        << QStringLiteral("echo earlier > log.txt; \"$@\" --out log.txt >> log.txt") << 0 << QByteArray("@NOTICES@")
+        << QByteArray("earlier\n@GOLDEN@");
     QTest::newRow("--out /dev/stdout between two lines of one file")
-        << QStringLiteral("{ echo before; \"$@\" --out /dev/stdout; echo after; } > log.txt") << 0 << QByteArray()
-        << QByteArray("before\n@NOTICES@@GOLDEN@after\n");
+        << QStringLiteral("{ echo before; \"$@\" --out /dev/stdout; echo after; } > log.txt") << 0
+        << QByteArray("@NOTICES@") << QByteArray("before\n@GOLDEN@after\n");
     QTest::newRow("--out /dev/stdout into a pipe")
-        << QStringLiteral("\"$@\" --out /dev/stdout | cat > log.txt") << 0 << QByteArray()
-        << QByteArray("@NOTICES@@GOLDEN@");
+        << QStringLiteral("\"$@\" --out /dev/stdout | cat > log.txt") << 0 << QByteArray("@NOTICES@")
+        << QByteArray("@GOLDEN@");
     QTest::newRow("--out /dev/stdout appended to a log that holds the header already")
-        << QStringLiteral("\"$@\" --out log.txt > /dev/null && \"$@\" --out /dev/stdout >> log.txt") << 0 << QByteArray()
-        << QByteArray("@GOLDEN@@NOTICES@@GOLDEN@");
+        << QStringLiteral("\"$@\" --out log.txt > /dev/null && \"$@\" --out /dev/stdout >> log.txt") << 0
+        << QByteArray("@NOTICES@") << QByteArray("@GOLDEN@@GOLDEN@");
+    QTest::newRow("--out /dev/stdout with --quiet")
+        << QStringLiteral("\"$@\" --out /dev/stdout --quiet > log.txt") << 0 << QByteArray() << QByteArray("@GOLDEN@");
     QTest::newRow("--out /dev/stderr")
         << QStringLiteral("\"$@\" --out /dev/stderr 2> log.txt > /dev/null") << 0 << QByteArray()
         << QByteArray("@GOLDEN@");
@@ -931,10 +1140,26 @@ void BadInputTest::openStreams_data()
         << QStringLiteral("\"$@\" --out m.h --depfile /dev/fd/3 3>> log.txt > /dev/null && "
                           "\"$@\" --out m.h --depfile ref.d > /dev/null")
         << 0 << QByteArray() << QByteArray("@DEPFILE@");
+    QTest::newRow("--depfile /dev/stdout")
+        << QStringLiteral("\"$@\" --out m.h --depfile /dev/stdout > log.txt && \"$@\" --out m.h --depfile ref.d > /dev/null")
+        << 0 << QByteArray("@NOTICES@") << QByteArray("@DEPFILE@");
+    QTest::newRow("--depfile /dev/fd/3, a second descriptor of standard output")
+        << QStringLiteral("\"$@\" --out m.h --depfile /dev/fd/3 3>&1 | cat > log.txt && "
+                          "\"$@\" --out m.h --depfile ref.d > /dev/null")
+        << 0 << QByteArray("@NOTICES@") << QByteArray("@DEPFILE@");
     QTest::newRow("--out /dev/stdout and --depfile /dev/fd/3 into one pipe")
         << QStringLiteral("\"$@\" --out /dev/stdout --depfile /dev/fd/3 3>&1 | cat > log.txt")
-        << 1 << QByteArray("passbake: --out '/dev/stdout' and --depfile '/dev/fd/3' name the same file\n")
-        << QByteArray("@NOTICES@");
+        << 1 << QByteArray("@NOTICES@passbake: --out '/dev/stdout' and --depfile '/dev/fd/3' name the same file\n")
+        << QByteArray();
+    QTest::newRow("--out /dev//stdout and --depfile a link to /dev/stdout")
+        << QStringLiteral("ln -s /dev/stdout stdout-link; \"$@\" --out /dev//stdout --depfile stdout-link > log.txt")
+        << 1 << QByteArray("@NOTICES@passbake: --out '/dev//stdout' and --depfile 'stdout-link' name the same file\n")
+        << QByteArray();
+    // A descriptor open for reading only is no stream to write: the file it
+    // reads is replaced like any other.
+    QTest::newRow("--out /dev/fd/3 open for reading")
+        << QStringLiteral("echo earlier > log.txt; \"$@\" --out /dev/fd/3 3< log.txt > /dev/null") << 0 << QByteArray()
+        << QByteArray("@GOLDEN@");
     QTest::newRow("--out /dev/fd/N of no open stream")
         << QStringLiteral("\"$@\" --out /dev/fd/900 > log.txt") << 1
         << QByteArray("passbake: failed to open '/dev/fd/900' for writing\n") << QByteArray("@NOTICES@");
@@ -952,14 +1177,9 @@ void BadInputTest::openStreams()
     QTemporaryDir work;
     QVERIFY(work.isValid());
     QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), QDir(work.path()).filePath(kShaders)));
-    QProcess process;
-    process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral("/bin/bash"),
-                  {QStringLiteral("-c"), QStringLiteral("set -o pipefail; ") + script, QStringLiteral("bash"),
-                   QStringLiteral(PASSBAKE_BINARY), QStringLiteral("--shaders-dir"), kShaders});
-    const Outcome outcome = testsupport::outcomeOf(process);
+    const Outcome outcome = runScript(work.path(), script);
 
-    QCOMPARE(outcome.standardError, standardError);
+    QCOMPARE(outcome.standardError, QByteArray(standardError).replace("@NOTICES@", testsupport::retiredNotices(9)));
     QCOMPARE(outcome.status, status);
     QCOMPARE(outcome.standardOutput, QByteArray());
     const QByteArray expected = QByteArray(log)
@@ -967,6 +1187,99 @@ void BadInputTest::openStreams()
                                     .replace("@GOLDEN@", expectedGolden({}))
                                     .replace("@DEPFILE@", readFile(QDir(work.path()).filePath(QStringLiteral("ref.d"))));
     QCOMPARE(readFile(QDir(work.path()).filePath(QStringLiteral("log.txt"))), expected);
+}
+
+// A directory mounted at a second place is one directory: two new files, one
+// through each place, are one file. The mount is made in a mount namespace of
+// the run's own, which takes the right to mount (root).
+void BadInputTest::bindMount_data()
+{
+    QTest::addColumn<QString>("arguments"); // after the tool and its --shaders-dir; b is a bound on a
+    QTest::addColumn<QByteArray>("standardError");
+
+    QTest::newRow("new --out and --depfile, one through each place")
+        << QStringLiteral("--out a/x.h --depfile b/x.h")
+        << QByteArray("passbake: --out 'a/x.h' and --depfile 'b/x.h' name the same file\n");
+    QTest::newRow("new --out one of the pictures of a graph directory still to be made, through the other place")
+        << QStringLiteral("--graph-dir a/g --out b/g/stock.dot")
+        << QByteArray("passbake: --out 'b/g/stock.dot' and the picture 'a/g/stock.dot' name the same file\n");
+}
+
+void BadInputTest::bindMount()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QByteArray, standardError);
+
+    if (onWindows())
+        QSKIP("a bind mount is Linux-only");
+    if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")}) != 0)
+        QSKIP("making a mount namespace takes root");
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), QDir(work.path()).filePath(kShaders)));
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("a")) && QDir(work.path()).mkpath(QStringLiteral("b")));
+    const Outcome outcome = runScript(
+        work.path(), QStringLiteral("unshare --mount --propagation private /bin/bash -c 'mount --bind a b && exec \"$@\"' "
+                                    "bash \"$@\" %1")
+                         .arg(arguments));
+
+    QCOMPARE(outcome.standardError, standardError);
+    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.standardOutput, testsupport::retiredNotices(9));
+    QCOMPARE(QDir(work.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList({QStringLiteral("a"), QStringLiteral("b"), kShaders}));
+    // Nothing was written through either place, not even a temporary file.
+    QVERIFY(QDir(work.filePath(QStringLiteral("a"))).isEmpty());
+}
+
+// A directory named by its 8.3 short name on Windows is the directory of its
+// long name: a new file through each is one file.
+void BadInputTest::shortNames_data()
+{
+    QTest::addColumn<QString>("directory");   // relative to the work directory, made when missing; its last name is long
+    QTest::addColumn<QStringList>("arguments"); // @SHORT@ stands for the directory with its short last name
+    QTest::addColumn<QByteArray>("standardError");
+
+    const QStringList base = {QStringLiteral("--shaders-dir"), QStringLiteral("@WORK@/shaders"), QStringLiteral("--out")};
+    QTest::newRow("new --out through the short name, new --depfile through the long one")
+        << QStringLiteral("LongDirectoryName")
+        << base + QStringList{QStringLiteral("@WORK@/@SHORT@/s.h"), QStringLiteral("--depfile"),
+                              QStringLiteral("@WORK@/LongDirectoryName/s.h")}
+        << QByteArray("passbake: --out '@WORK@/@SHORT@/s.h' and --depfile '@WORK@/LongDirectoryName/s.h' name the "
+                      "same file\n");
+    QTest::newRow("--depfile the .slang a fragment-only component lacks, through a short name")
+        << QStringLiteral("shaders/vulkan/components")
+        << base + QStringList{QStringLiteral("@WORK@/") + kOut, QStringLiteral("--depfile"),
+                              QStringLiteral("@WORK@/@SHORT@/gc-player-signal.slang")}
+        << QByteArray("passbake: --depfile '@WORK@/@SHORT@/gc-player-signal.slang' and the input "
+                      "'@WORK@/shaders/vulkan/components/gc-player-signal.slang' name the same file\n");
+}
+
+void BadInputTest::shortNames()
+{
+    QFETCH(QString, directory);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, standardError);
+
+    if (!onWindows())
+        QSKIP("8.3 short names are Windows-only");
+    // A short name follows from the long one and the names beside it, which
+    // a probe holding the same names shows.
+    QTemporaryDir probe;
+    QVERIFY(probe.isValid());
+    QVERIFY(QDir(probe.path()).mkpath(directory));
+    const QString shortName = badinput::shortName(QDir(probe.path()).filePath(directory));
+    if (shortName.isEmpty())
+        QSKIP("the volume makes no 8.3 short names");
+    const QString shortDirectory = directory.section(QLatin1Char('/'), 0, -2, QString::SectionIncludeTrailingSep) + shortName;
+    testsupport::RunCase run;
+    run.edits = {edit(Edit::MakeDirectory, directory)};
+    for (const QString &argument : arguments)
+        run.arguments.append(QString(argument).replace(QStringLiteral("@SHORT@"), shortDirectory));
+    run.status = 1;
+    run.standardError = QByteArray(standardError).replace("@SHORT@", shortDirectory.toUtf8());
+    run.notices = 9;
+    testsupport::checkRun(run);
 }
 
 // A replaced header keeps its read, write and execute bits; the bits that

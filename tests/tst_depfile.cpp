@@ -462,9 +462,10 @@ void DepfileTest::refusedPath_data()
     QTest::newRow("equals sign") << QByteArray("sh=ders") << first + "sh=ders" + source + "'='" + both;
     QTest::newRow("semicolon") << QByteArray("sh;ders") << first + "sh;ders" + source + "';'" + both;
     QTest::newRow("single quote") << QByteArray("sh'ders") << first + "sh'ders" + source + "'''" + both;
+    // A message writes a backslash as "\\", so that it reads as no escape.
     QTest::newRow("backslash before hash")
-        << QByteArray("sh\\#ders") << first + "sh\\#ders" + source + "a backslash before '#'" + both;
-    QTest::newRow("backslash at the end") << QByteArray("sh\\") << first + "sh\\': a backslash at its end" + both;
+        << QByteArray("sh\\#ders") << first + "sh\\\\#ders" + source + "a backslash before '#'" + both;
+    QTest::newRow("backslash at the end") << QByteArray("sh\\") << first + "sh\\\\': a backslash at its end" + both;
     QTest::newRow("space at the end") << QByteArray("sh ") << first + "sh ': a space at its end" + both;
     QTest::newRow("colon at the end") << QByteArray("sh:") << first + "sh:': ':' at its end" + both;
 }

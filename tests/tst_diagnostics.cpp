@@ -140,7 +140,9 @@ private slots:
     void failures();
 };
 
-// Both forms keep a failure on one line whatever its path holds.
+// Both forms, and a warning, keep a failure on one line whatever its path
+// holds, and the line reads one way: a backslash is an escape of its own, and
+// a "%1" in a path is the path's.
 void DiagnosticsTest::controlCharactersEscaped_data()
 {
     QTest::addColumn<QString>("file");
@@ -154,6 +156,13 @@ void DiagnosticsTest::controlCharactersEscaped_data()
     QTest::newRow("other control characters in hexadecimal")
         << QString::fromUtf16(u"\u0001\u001b\u007f\u0085") << "passbake: cannot read \\x01\\x1b\\x7f\\x85"
         << "\\x01\\x1b\\x7f\\x85:3:4: error: cannot read \\x01\\x1b\\x7f\\x85";
+    QTest::newRow("a backslash, alone and before an n")
+        << "C:\\a\\nb" << "passbake: cannot read C:\\\\a\\\\nb" << "C:\\\\a\\\\nb:3:4: error: cannot read C:\\\\a\\\\nb";
+    QTest::newRow("a backslash before a line feed")
+        << "a\\\nb" << "passbake: cannot read a\\\\\\nb" << "a\\\\\\nb:3:4: error: cannot read a\\\\\\nb";
+    QTest::newRow("percent signs with digits")
+        << "sh%2Fade/%1%3.slang" << "passbake: cannot read sh%2Fade/%1%3.slang"
+        << "sh%2Fade/%1%3.slang:3:4: error: cannot read sh%2Fade/%1%3.slang";
 }
 
 void DiagnosticsTest::controlCharactersEscaped()
@@ -164,6 +173,8 @@ void DiagnosticsTest::controlCharactersEscaped()
     const passbake::Diagnostic failure = passbake::diagnostic(QStringLiteral("cannot read ") + file, file, {3, 4});
     QCOMPARE(passbake::plainForm(failure), plain);
     QCOMPARE(passbake::compilerForm(failure), QStringList{gcc});
+    QCOMPARE(passbake::warningForm(failure.text), QString(plain).replace(QStringLiteral("passbake: "),
+                                                                        QStringLiteral("passbake: warning: ")));
 }
 
 void DiagnosticsTest::formatOption_data()

@@ -51,6 +51,8 @@ private slots:
     void valueOverrides();
     void valueLines_data();
     void valueLines();
+    void firstValueOutside_data();
+    void firstValueOutside();
     void firstNul_data();
     void firstNul();
     void unreadable_data();
@@ -201,23 +203,36 @@ static QString placeAndText(const ValueLine &line)
 {
     if (line.where.line == 0)
         return QString();
-    return QStringLiteral("%1:%2 %3").arg(line.where.line).arg(line.where.column).arg(line.written);
+    return QString::number(line.where.line) + QLatin1Char(':') + QString::number(line.where.column) + QLatin1Char(' ')
+        + line.written;
+}
+
+static QString placesAndTexts(const QList<ValueLine> &lines)
+{
+    QStringList described;
+    for (const ValueLine &line : lines)
+        described.append(placeAndText(line));
+    return described.join(QStringLiteral(", "));
 }
 
 // Every "key = value" line of a key counts, quoted or not: the first whose
-// value is no finite float in double quotes, and the lowest and highest of
-// those that are.
+// value is no finite float in double quotes, and of those that are, each
+// lower than every one before it and each higher than every one before it.
 void TestLegacyPresetFile::valueLines_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("firstUnreadable");
-    QTest::addColumn<QString>("lowest");
-    QTest::addColumn<QString>("highest");
+    QTest::addColumn<QString>("lowerThanBefore");
+    QTest::addColumn<QString>("higherThanBefore");
 
     QTest::newRow("one number") << QByteArray("a = \"0.5\"\n") << "a" << "" << "1:5 \"0.5\"" << "1:5 \"0.5\"";
     QTest::newRow("lowest and highest of three")
-        << QByteArray("a = \"2\"\n  a=\"-1\" # low\na = \" 7 \"\n") << "a" << "" << "2:5 \"-1\"" << "3:5 \" 7 \"";
+        << QByteArray("a = \"2\"\n  a=\"-1\" # low\na = \" 7 \"\n") << "a" << ""
+        << "1:5 \"2\", 2:5 \"-1\"" << "1:5 \"2\", 3:5 \" 7 \"";
+    QTest::newRow("a value equal to a low or high is neither")
+        << QByteArray("a = \"1\"\na = \"1.0\"\na = \"0\"\na = \"-0\"\na = \"3\"\na = \"2\"\n") << "a" << ""
+        << "1:5 \"1\", 3:5 \"0\"" << "1:5 \"1\", 5:5 \"3\"";
     QTest::newRow("unquoted number") << QByteArray("a = 4\n") << "a" << "1:5 4" << "" << "";
     QTest::newRow("single quotes") << QByteArray("a = '4'\n") << "a" << "1:5 '4'" << "" << "";
     QTest::newRow("no closing quote") << QByteArray("a = \"4 \n") << "a" << "1:5 \"4" << "" << "";
@@ -232,6 +247,12 @@ void TestLegacyPresetFile::valueLines_data()
     QTest::newRow("tabs around the equals sign")
         << QByteArray("\xc3\xa4 = \"1\"\na\t=\t\"3\"\n") << "a" << "" << "2:5 \"3\"" << "2:5 \"3\"";
     QTest::newRow("a comment line is no value line") << QByteArray("# a = 4\n") << "a" << "" << "" << "";
+    // A no-break space is no white space to the patterns: it stays part of the
+    // value, before it or after it, as the line holds it.
+    QTest::newRow("no-break space before a quoted number")
+        << QByteArray("a =\xc2\xa0\"4\"\n") << "a" << QString::fromUtf8("1:4 \xc2\xa0\"4\"") << "" << "";
+    QTest::newRow("no-break space after an unquoted number, tab after that")
+        << QByteArray("a = 4\xc2\xa0\t\n") << "a" << QString::fromUtf8("1:5 4\xc2\xa0") << "" << "";
 }
 
 void TestLegacyPresetFile::valueLines()
@@ -239,16 +260,53 @@ void TestLegacyPresetFile::valueLines()
     QFETCH(QByteArray, content);
     QFETCH(QString, key);
     QFETCH(QString, firstUnreadable);
-    QFETCH(QString, lowest);
-    QFETCH(QString, highest);
+    QFETCH(QString, lowerThanBefore);
+    QFETCH(QString, higherThanBefore);
     bool readToTheEnd = false;
     const LegacyPresetFacts facts = read(content, readToTheEnd);
     QVERIFY(readToTheEnd);
     const KeyValueLines lines = facts.valueLines.value(key);
     QCOMPARE(placeAndText(lines.firstUnreadable), firstUnreadable);
-    QCOMPARE(placeAndText(lines.lowest), lowest);
-    QCOMPARE(placeAndText(lines.highest), highest);
-    QCOMPARE(facts.valueLines.contains(key), !(firstUnreadable + lowest).isEmpty());
+    QCOMPARE(placesAndTexts(lines.lowerThanBefore), lowerThanBefore);
+    QCOMPARE(placesAndTexts(lines.higherThanBefore), higherThanBefore);
+    QCOMPARE(facts.valueLines.contains(key), !(firstUnreadable + lowerThanBefore).isEmpty());
+}
+
+// The first line of a key, in the order of the file, whose value lies outside
+// a range, whichever side it lies on and whatever lies further out later.
+void TestLegacyPresetFile::firstValueOutside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("outside"); // "line:column written", empty for none
+
+    QTest::newRow("every value within") << QByteArray("a = \"0\"\na = \"10\"\na = \"5\"\n") << "";
+    QTest::newRow("two above, the first named")
+        << QByteArray("a = \"11\"\na = \"12\"\n") << "1:5 \"11\"";
+    QTest::newRow("two above, the lower first")
+        << QByteArray("a = \"5\"\na = \"11\"\na = \"12\"\n") << "2:5 \"11\"";
+    QTest::newRow("two above, the higher first")
+        << QByteArray("a = \"12\"\na = \"11\"\n") << "1:5 \"12\"";
+    QTest::newRow("two below, the higher first")
+        << QByteArray("a = \"-1\"\na = \"-2\"\n") << "1:5 \"-1\"";
+    QTest::newRow("below before above")
+        << QByteArray("a = \"5\"\na = \"-1\"\na = \"11\"\n") << "2:5 \"-1\"";
+    QTest::newRow("above before below")
+        << QByteArray("a = \"5\"\na = \"11\"\na = \"-1\"\n") << "2:5 \"11\"";
+    QTest::newRow("a lower value within the range before one below it")
+        << QByteArray("a = \"5\"\na = \"3\"\na = \"-1\"\na = \"-7\"\n") << "3:5 \"-1\"";
+    QTest::newRow("the ends of the range are within")
+        << QByteArray("a = \"10\"\na = \"0\"\na = \"-0\"\n") << "";
+}
+
+void TestLegacyPresetFile::firstValueOutside()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, outside);
+    bool readToTheEnd = false;
+    const LegacyPresetFacts facts = read(content, readToTheEnd);
+    QVERIFY(readToTheEnd);
+    const ValueLine *found = passbake::firstValueOutside(facts.valueLines.value(QStringLiteral("a")), 0.0f, 10.0f);
+    QCOMPARE(found ? placeAndText(*found) : QString(), outside);
 }
 
 // A NUL makes the file no text; where the first one stands.

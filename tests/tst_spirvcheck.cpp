@@ -180,7 +180,8 @@ void SpirvCheckTest::faults_data()
     QTest::addColumn<QString>("component"); // whose program the row replaces
     QTest::addColumn<QString>("source");    // the fault source, copied over the component's; or empty
     QTest::addColumn<QString>("program");   // the fault source's compiled program; or empty
-    QTest::addColumn<QByteArray>("bytes");  // what stands at the program's path without a program
+    QTest::addColumn<QByteArray>("bytes");  // what stands at the program's path without a program; with
+                                            // one, "OLD=NEW": a name in it replaced by one as long
     QTest::addColumn<QByteArray>("error");
 
     const auto compiled = [](const char *name, const char *component, const char *fixture, const QByteArray &error) {
@@ -217,6 +218,10 @@ void SpirvCheckTest::faults_data()
              rewindLine("declares push-constant member 'params' as 16 floats, more than the 15 the renderer pushes")
                  + rewindLine("declares push-constant member 'frameCount' at offset 64, where the renderer pushes "
                               "it at offset 60"));
+    // A name from the module is no format: "%1" in it stays as it is.
+    QTest::newRow("a name holding %2 and %1")
+        << "stock" << "extra-binding.slang" << "extra-binding.frag.spv" << QByteArray("Extra=%2%1x")
+        << stockLines("samples '%2%1x' at binding 1, but the pass has 1 sampled input(s)");
     QTest::newRow("a GLSL binding beyond the sampled inputs")
         << "gc-player-signal" << "extra-binding.frag" << "extra-binding-glsl.frag.spv" << QByteArray()
         << failureLine("gc-player-signal", 0, "gc-player-signal",
@@ -261,6 +266,13 @@ void SpirvCheckTest::faults()
         QVERIFY(QFile::copy(QDir(QString::fromLatin1(kFixturesDir)).filePath(source), sourceTarget));
         QVERIFY(QFile::remove(target));
         QVERIFY(QFile::copy(QDir(m_fixtureDir).filePath(program), target));
+        if (!bytes.isEmpty()) {
+            const QList<QByteArray> names = bytes.split('=');
+            QVERIFY(names.size() == 2 && names.first().size() == names.last().size());
+            QByteArray module = readFile(target);
+            QVERIFY(module.contains(names.first()));
+            QVERIFY(writeFile(target, module.replace(names.first(), names.last())));
+        }
     } else if (bytes == "remove") {
         QVERIFY(QFile::remove(target));
     } else if (bytes == "directory") {

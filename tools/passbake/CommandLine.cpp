@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 
 #include "Platform.h"
+#include "Spelling.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <iterator>
@@ -14,8 +17,8 @@ enum class OptionRole {
     Path,              // takes the next argument, into its field of CommandLine
     DiagnosticsFormat, // takes the next argument, "plain" or "gcc"
     Quiet,             // stands alone, where a pair could begin
-    Help,              // stands alone, wherever it stands
-    Version,           // stands alone, wherever it stands
+    Help,              // stands alone, where a pair could begin
+    Version,           // stands alone, where a pair could begin
 };
 
 struct OptionEntry {
@@ -65,19 +68,63 @@ bool requiredValuesGiven(const QByteArrayList &values)
     return true;
 }
 
-// The first --help, -h or --version among all the arguments: a stray word
-// before one shifts the pairs, and the user asking for help is not to be told
-// the usage line instead.
-ParseResult standaloneRequest(const QByteArrayList &arguments)
+// An argument as a warning names it; one that has no exact text is shown as
+// near as it can be, since it names nothing.
+QString argumentShown(const QByteArray &argument)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const OptionEntry *entry = optionNamed(arguments.at(i));
-        if (entry && entry->role == OptionRole::Help)
-            return ParseResult::Help;
-        if (entry && entry->role == OptionRole::Version)
-            return ParseResult::Version;
+    QString text;
+    platform::argumentText(argument, text);
+    return text;
+}
+
+// The long names, or with the short ones too.
+QSet<QString> optionNames(bool withShortNames)
+{
+    QSet<QString> names;
+    for (const OptionEntry &entry : kOptions) {
+        names.insert(QLatin1String(entry.option.name));
+        if (withShortNames && entry.option.shortName)
+            names.insert(QLatin1String(entry.option.shortName));
     }
-    return ParseResult::Parsed;
+    return names;
+}
+
+// The option an unknown one probably meant: the name before a "=", with the
+// value after it as its own argument, or a long name within a few edits (a
+// short name is a few edits from every short word, "--" included); empty when
+// there is none.
+QString optionMeant(const QString &argument)
+{
+    static const QSet<QString> kNames = optionNames(true);
+    static const QSet<QString> kLongNames = optionNames(false);
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    const QString name = equals < 0 ? argument : argument.first(equals);
+    QString meant = kNames.contains(name) ? name : closestSpelling(name, kLongNames, kMaxSpellingEdits);
+    if (meant.isEmpty() || equals < 0 || equals + 1 == argument.size())
+        return meant;
+    if (optionNamed(meant.toLatin1())->option.value)
+        meant += QLatin1Char(' ') + argument.sliced(equals + 1);
+    return meant;
+}
+
+// Why an argument where a pair could begin is skipped: entry is the option it
+// names, if any, and next the argument after it, which goes with it, if any.
+QString skippedArgumentWarning(const QByteArray &argument, const OptionEntry *entry, const QByteArray *next)
+{
+    const QString shown = argumentShown(argument);
+    if (entry)
+        return QStringLiteral("ignoring option '") + shown + QStringLiteral("' at the end, which has no value");
+    if (argument.size() > 1 && argument.startsWith('-')) {
+        const QString meant = optionMeant(shown);
+        QString warning = QStringLiteral("ignoring unknown option '") + shown + QLatin1Char('\'');
+        if (!meant.isEmpty())
+            warning += QStringLiteral(" (did you mean '") + meant + QStringLiteral("'?)");
+        return warning;
+    }
+    QString warning = QStringLiteral("ignoring argument '") + shown + QStringLiteral("', which is no option");
+    if (next)
+        warning += QStringLiteral(", and '") + argumentShown(*next) + QStringLiteral("' after it");
+    return warning;
 }
 
 // "  -h, --help" or "  --out <path>": an option's names and value as --help lists them.
@@ -98,8 +145,8 @@ bool parseDiagnosticStyle(const QByteArray &value, DiagnosticStyle &style, Diagn
         style = value == "gcc" ? DiagnosticStyle::Gcc : DiagnosticStyle::Plain;
         return true;
     }
-    *error = diagnostic(QStringLiteral("unknown --diagnostics format '%1': it is plain or gcc")
-                            .arg(QString::fromLocal8Bit(value)));
+    *error = diagnostic(QStringLiteral("unknown --diagnostics format '") + argumentShown(value)
+                        + QStringLiteral("': it is plain or gcc"));
     return false;
 }
 
@@ -139,40 +186,55 @@ QString versionText()
     return QStringLiteral("passbake " PASSBAKE_VERSION);
 }
 
-ParseResult parseCommandLine(const QByteArrayList &arguments, CommandLine &commandLine, Diagnostic *error)
+ParseResult parseCommandLine(const QByteArrayList &arguments, CommandLine &commandLine, QStringList &warnings,
+                             Diagnostic *error)
 {
-    const ParseResult request = standaloneRequest(arguments);
-    if (request != ParseResult::Parsed)
-        return request;
     // Options come in pairs: only an argument where a pair begins is compared
-    // with an option name, so a stray word swallows the argument after it.
-    // --quiet has no value and stands alone there, even as the last argument.
+    // with an option name, so a stray word swallows the argument after it,
+    // and an option name after an option is its value. The options that take
+    // no value stand alone there, even as the last argument.
     QByteArrayList values(std::size(kOptions));
-    QByteArray diagnostics = "plain";
+    QList<bool> given(std::size(kOptions));
     qsizetype i = 1;
     while (i < arguments.size()) {
         const OptionEntry *entry = optionNamed(arguments.at(i));
+        if (entry && entry->role == OptionRole::Help)
+            return ParseResult::Help;
+        if (entry && entry->role == OptionRole::Version)
+            return ParseResult::Version;
         if (entry && entry->role == OptionRole::Quiet) {
             commandLine.quiet = true;
             ++i;
             continue;
         }
-        if (i + 1 == arguments.size())
-            break;
-        if (entry && entry->role == OptionRole::Path)
+        const bool last = i + 1 == arguments.size();
+        if (entry && !last) {
             values[entry - kOptions] = arguments.at(i + 1);
-        else if (entry && entry->role == OptionRole::DiagnosticsFormat)
-            diagnostics = arguments.at(i + 1);
+            given[entry - kOptions] = true;
+        } else {
+            warnings.append(skippedArgumentWarning(arguments.at(i), entry, last ? nullptr : &arguments.at(i + 1)));
+        }
         i += 2;
     }
     if (!requiredValuesGiven(values))
         return ParseResult::Usage;
-    if (!parseDiagnosticStyle(diagnostics, commandLine.diagnostics, error))
-        return ParseResult::Refused;
+    for (std::size_t o = 0; o < std::size(kOptions); ++o) {
+        if (kOptions[o].role == OptionRole::DiagnosticsFormat && given.at(qsizetype(o))
+            && !parseDiagnosticStyle(values.at(qsizetype(o)), commandLine.diagnostics, error))
+            return ParseResult::Refused;
+    }
     for (std::size_t o = 0; o < std::size(kOptions); ++o) {
         const OptionEntry &entry = kOptions[o];
-        if (entry.role == OptionRole::Path
-            && !platform::argumentText(values.at(qsizetype(o)), commandLine.*entry.field)) {
+        if (entry.role != OptionRole::Path)
+            continue;
+        // An empty value, as an unset variable gives, would drop what the
+        // option asks for, or make a file without a name.
+        if (given.at(qsizetype(o)) && values.at(qsizetype(o)).isEmpty()) {
+            *error = diagnostic(QStringLiteral("the value of ") + QLatin1String(entry.option.name)
+                                + QStringLiteral(" is empty"));
+            return ParseResult::Refused;
+        }
+        if (!platform::argumentText(values.at(qsizetype(o)), commandLine.*entry.field)) {
             *error = diagnostic(QString::asprintf("the value of %s is not valid in %s", entry.option.name,
                                                   platform::kArgumentEncoding));
             return ParseResult::Refused;

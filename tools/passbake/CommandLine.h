@@ -5,6 +5,7 @@
 #include <QByteArrayList>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace passbake {
 
@@ -48,12 +49,17 @@ QString helpText();
 QString versionText();
 
 // Reads the options that take a value as pairs from the raw arguments after
-// the program name, and --quiet, which takes none, wherever a pair could
-// begin; the last occurrence wins and anything else is skipped with its
-// neighbour. --help, -h and --version are recognised wherever they stand,
-// a value's place included, and the first of them decides. Refuses a
-// diagnostics format other than "plain" and "gcc", and a value that has no
-// text naming the same file (see platform::argumentText).
-ParseResult parseCommandLine(const QByteArrayList &arguments, CommandLine &commandLine, Diagnostic *error);
+// the program name, and --quiet, --help, -h and --version, which take none,
+// wherever a pair could begin; the last occurrence wins. Every other argument
+// where a pair could begin is skipped with its neighbour, and so is an option
+// that is the last argument: warnings gets one line for each, naming what it
+// skips and, for a near miss or a value joined by "=", the option meant.
+// Only where a pair could begin is an argument an option: in a value's place
+// "--help" is that value. The first --help, -h or --version decides. Refuses
+// a diagnostics format other than "plain" and "gcc", an empty value of an
+// option that may be left out, and a value that has no text naming the same
+// file (see platform::argumentText).
+ParseResult parseCommandLine(const QByteArrayList &arguments, CommandLine &commandLine, QStringList &warnings,
+                             Diagnostic *error);
 
 } // namespace passbake

@@ -64,16 +64,15 @@ void checkParamsArray(const Member &member, QStringList &causes)
     if (member.length > std::uint32_t(Graph::MaxParamFloatsPerPass))
         causes.append(QStringLiteral("declares push-constant member %1 as %2 floats, more than the %3 the renderer "
                                      "pushes")
-                          .arg(memberLabel(member))
-                          .arg(member.length)
-                          .arg(Graph::MaxParamFloatsPerPass));
+                          .arg(memberLabel(member), QString::number(member.length),
+                               QString::number(Graph::MaxParamFloatsPerPass)));
     if (member.stride != Graph::PushConstantParamStride)
         causes.append(QStringLiteral("declares push-constant member %1 with %2, where the renderer pushes "
                                      "its floats %3 bytes apart")
                           .arg(memberLabel(member),
                                member.stride < 0 ? QStringLiteral("no declared stride")
-                                                 : QStringLiteral("a stride of %1 bytes").arg(member.stride))
-                          .arg(Graph::PushConstantParamStride));
+                                                 : QStringLiteral("a stride of %1 bytes").arg(member.stride),
+                               QString::number(Graph::PushConstantParamStride)));
 }
 
 QStringList layoutCauses(const QList<Member> &members)
@@ -89,8 +88,8 @@ QStringList layoutCauses(const QList<Member> &members)
         if (member.offset != pushed->offset)
             causes.append(QStringLiteral("declares push-constant member %1 at %2, where the renderer pushes it at "
                                          "offset %3")
-                              .arg(memberLabel(member), offsetText(member.offset))
-                              .arg(pushed->offset));
+                              .arg(memberLabel(member), offsetText(member.offset),
+                                   QString::number(pushed->offset)));
         if (member.type != pushed->type)
             causes.append(QStringLiteral("declares push-constant member %1 as another type than the %2 the "
                                          "renderer pushes")
@@ -150,7 +149,8 @@ QStringList paramsReadCauses(const QList<Member> &members, const QList<PushConst
     QStringList causes;
     for (const auto &cause : found)
         causes.append(
-            QStringLiteral("%1, but the pass has %2 parameter slot(s)").arg(std::get<2>(cause)).arg(slotCount));
+            QStringLiteral("%1, but the pass has %2 parameter slot(s)")
+                .arg(std::get<2>(cause), QString::number(slotCount)));
     return causes;
 }
 
@@ -182,14 +182,14 @@ QStringList samplingCauses(const QList<SampledImageUse> &images, qsizetype input
             causes.append(QStringLiteral("samples %1 in descriptor set %2, but the renderer binds the pass's "
                                          "inputs in set %3")
                               .arg(imageLabel(image),
-                                   image.set < 0 ? QStringLiteral("(none declared)") : QString::number(image.set))
-                              .arg(Graph::SampledInputDescriptorSet));
+                                   image.set < 0 ? QStringLiteral("(none declared)") : QString::number(image.set),
+                                   QString::number(Graph::SampledInputDescriptorSet)));
         else if (image.binding < 0 || image.binding >= inputCount)
             causes.append(QStringLiteral("samples %1 at binding %2, but the pass has %3 sampled input(s)")
                               .arg(imageLabel(image),
                                    image.binding < 0 ? QStringLiteral("(none declared)")
-                                                     : QString::number(image.binding))
-                              .arg(inputCount));
+                                                     : QString::number(image.binding),
+                                   QString::number(inputCount)));
     }
     return causes;
 }

@@ -12,17 +12,21 @@ QString location(const QString &file, SourcePosition where)
         return QStringLiteral("passbake");
     if (where.line <= 0)
         return file;
-    return QStringLiteral("%1:%2:%3").arg(file).arg(where.line).arg(where.column);
+    // Joined rather than formatted: a path may hold "%1" or "%2" itself.
+    return file + QLatin1Char(':') + QString::number(where.line) + QLatin1Char(':') + QString::number(where.column);
 }
 
-bool isControlCharacter(char16_t unit)
+// A control character, or the backslash that starts the escape written for one.
+bool isEscaped(char16_t unit)
 {
-    return unit < 0x20 || (unit >= 0x7f && unit < 0xa0);
+    return unit < 0x20 || (unit >= 0x7f && unit < 0xa0) || unit == u'\\';
 }
 
-QString escapedControlCharacter(char16_t unit)
+QString escapedCharacter(char16_t unit)
 {
     switch (unit) {
+    case u'\\':
+        return QStringLiteral("\\\\");
     case u'\n':
         return QStringLiteral("\\n");
     case u'\t':
@@ -36,16 +40,17 @@ QString escapedControlCharacter(char16_t unit)
 
 // The text with each control character written as an escape ("\n", "\t",
 // "\r", "\xNN" with the code point in hex), so that a message naming a path
-// that holds one is still one line.
-QString withControlCharactersEscaped(const QString &text)
+// that holds one is still one line; a backslash is written "\\", so that no
+// two characters of a path read as one of those escapes.
+QString withEscapes(const QString &text)
 {
-    const auto control = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return isControlCharacter(c.unicode()); });
-    if (control == text.cend())
+    const auto first = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return isEscaped(c.unicode()); });
+    if (first == text.cend())
         return text;
-    QString escaped = text.first(control - text.cbegin());
-    for (auto it = control; it != text.cend(); ++it) {
-        if (isControlCharacter(it->unicode()))
-            escaped += escapedControlCharacter(it->unicode());
+    QString escaped = text.first(first - text.cbegin());
+    for (auto it = first; it != text.cend(); ++it) {
+        if (isEscaped(it->unicode()))
+            escaped += escapedCharacter(it->unicode());
         else
             escaped += *it;
     }
@@ -61,17 +66,22 @@ Diagnostic diagnostic(const QString &text, const QString &file, SourcePosition w
 
 QString plainForm(const Diagnostic &diagnostic)
 {
-    return withControlCharactersEscaped(QStringLiteral("passbake: ") + diagnostic.text);
+    return withEscapes(QStringLiteral("passbake: ") + diagnostic.text);
+}
+
+QString warningForm(const QString &text)
+{
+    return withEscapes(QStringLiteral("passbake: warning: ") + text);
 }
 
 QStringList compilerForm(const Diagnostic &diagnostic)
 {
     const QString place = location(diagnostic.file, diagnostic.where);
-    QStringList lines{withControlCharactersEscaped(place + QStringLiteral(": error: ") + diagnostic.text)};
+    QStringList lines{withEscapes(place + QStringLiteral(": error: ") + diagnostic.text)};
     for (const QString &note : diagnostic.notes)
-        lines.append(withControlCharactersEscaped(place + QStringLiteral(": note: ") + note));
+        lines.append(withEscapes(place + QStringLiteral(": note: ") + note));
     for (const PlacedNote &note : diagnostic.placedNotes)
-        lines.append(withControlCharactersEscaped(location(note.file, note.where) + QStringLiteral(": note: ")
+        lines.append(withEscapes(location(note.file, note.where) + QStringLiteral(": note: ")
                                                   + note.text));
     return lines;
 }

@@ -38,8 +38,14 @@ struct Diagnostic {
 
 Diagnostic diagnostic(const QString &text, const QString &file = QString(), SourcePosition where = {});
 
-// The one line a plain run prints: "passbake: " and the text.
+// The one line a plain run prints: "passbake: " and the text. In every form a
+// control character is written as an escape ("\n", "\t", "\r", "\xNN") and a
+// backslash as "\\", so that a message is one line and reads one way.
 QString plainForm(const Diagnostic &diagnostic);
+
+// A warning's one line, the same in both forms: "passbake: warning: " and the
+// text. A warning concerns the command line, which has no file or line.
+QString warningForm(const QString &text);
 
 // The lines that compilers print, which editors and IDEs read:
 // "file:line:column: error: text", then a "note:" line per note at the same

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace passbake {
 
 namespace {
@@ -61,7 +63,7 @@ ValueLine valueAt(QStringView line, const InvalidBytes &invalidBytes, qsizetype 
 {
     const QStringView value = line.sliced(valueStart);
     const qsizetype close = value.startsWith(u'"') ? value.indexOf(u'"', 1) : -1;
-    ValueLine read{close > 0 ? value.first(close + 1).toString() : value.trimmed().toString(),
+    ValueLine read{close > 0 ? value.first(close + 1).toString() : withoutTrailingPatternSpace(value).toString(),
                    SourcePosition{lineNumber, byteColumn(line, invalidBytes, valueStart)}};
     isNumber = false;
     if (close > 0) {
@@ -89,14 +91,26 @@ void addValueLine(QStringView line, const InvalidBytes &invalidBytes, int lineNu
             lines.firstUnreadable = read;
         return;
     }
-    if (lines.lowest.where.line == 0 || read.number < lines.lowest.number)
-        lines.lowest = read;
-    if (lines.highest.where.line == 0 || read.number > lines.highest.number)
-        lines.highest = read;
+    if (lines.lowerThanBefore.isEmpty() || read.number < lines.lowerThanBefore.constLast().number)
+        lines.lowerThanBefore.append(read);
+    if (lines.higherThanBefore.isEmpty() || read.number > lines.higherThanBefore.constLast().number)
+        lines.higherThanBefore.append(read);
     facts.valueOverrides.insert(keyText, read.number);
 }
 
 } // namespace
+
+const ValueLine *firstValueOutside(const KeyValueLines &lines, float min, float max)
+{
+    const auto below = std::find_if(lines.lowerThanBefore.cbegin(), lines.lowerThanBefore.cend(),
+                                    [min](const ValueLine &line) { return line.number < min; });
+    const auto above = std::find_if(lines.higherThanBefore.cbegin(), lines.higherThanBefore.cend(),
+                                    [max](const ValueLine &line) { return line.number > max; });
+    const ValueLine *first = below == lines.lowerThanBefore.cend() ? nullptr : &*below;
+    if (above != lines.higherThanBefore.cend() && (!first || above->where.line < first->where.line))
+        first = &*above;
+    return first;
+}
 
 bool readLegacyPresetFile(SourceFiles &files, const QString &path, LegacyPresetFacts &facts)
 {

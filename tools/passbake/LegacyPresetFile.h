@@ -4,7 +4,7 @@
 #include "SourceFiles.h"
 
 #include <QHash>
-
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -14,7 +14,8 @@ namespace passbake {
 
 // One "key = value" line: its value as written after the "=" (a quoted value
 // with its quotes, anything else up to the end of the line without the white
-// space around it), and where the value stands.
+// space around it, white space as the patterns' \s reads it), and where the
+// value stands.
 struct ValueLine {
     QString written;
     SourcePosition where; // line 0 when there is no such line
@@ -22,13 +23,20 @@ struct ValueLine {
 };
 
 // What the "key = value" lines of one key hold: the first whose value does
-// not read as a finite float in double quotes, and the lowest and the highest
-// of those that do.
+// not read as a finite float in double quotes, and, of those that do, each
+// that lies below every one before it and each that lies above every one
+// before it, in the order of the file. The first line beyond a bound is one
+// of those, so the file's first offending line is found without keeping the
+// others.
 struct KeyValueLines {
     ValueLine firstUnreadable;
-    ValueLine lowest;
-    ValueLine highest;
+    QList<ValueLine> lowerThanBefore;
+    QList<ValueLine> higherThanBefore;
 };
+
+// The first line of the key, in the order of the file, whose value lies below
+// min or above max; null when none does.
+const ValueLine *firstValueOutside(const KeyValueLines &lines, float min, float max);
 
 struct LegacyPresetFacts {
     // Items of the first parameters="a;b;c" line, split at ';' with empty items dropped.

@@ -28,28 +28,6 @@ struct PreparedOutput {
     bool replaced = false;
 };
 
-const char *const kStreamDirectories[] = {"/dev/fd/", "/proc/self/fd/"};
-
-// The number N of "/dev/fd/N" or "/proc/self/fd/N"; -1 for any other path.
-int streamNumber(const QString &path)
-{
-    if (path == QLatin1String("/dev/stdout"))
-        return 1;
-    if (path == QLatin1String("/dev/stderr"))
-        return 2;
-    for (const char *directory : kStreamDirectories) {
-        if (!path.startsWith(QLatin1String(directory)))
-            continue;
-        const QString digits = path.mid(qsizetype(qstrlen(directory)));
-        bool isNumber = !digits.isEmpty();
-        for (const QChar digit : digits)
-            isNumber = isNumber && digit >= QLatin1Char('0') && digit <= QLatin1Char('9');
-        const int number = isNumber ? digits.toInt(&isNumber) : -1;
-        return isNumber ? number : -1;
-    }
-    return -1;
-}
-
 // A name beside target that nothing uses yet: the target's name, cut short
 // where a long one would make the whole exceed the longest name a directory
 // entry may have, and a random suffix.
@@ -193,18 +171,37 @@ bool fail(std::vector<PreparedOutput> &outputs, int index, OutputFailure::Step s
 
 bool namesOpenStream(const QString &path, platform::File &stream)
 {
-    const int number = streamNumber(path);
-    return number >= 0 && platform::openStream(number, stream);
+    platform::FileStatus status;
+    if (!platform::fileStatus(path, status))
+        return false;
+    for (const platform::OpenStream &open : platform::writableStreams()) {
+        if (open.identity == status.identity)
+            return platform::openStream(open.number, stream);
+    }
+    return false;
+}
+
+bool namesStandardOutput(const QString &path)
+{
+    constexpr int kStandardOutput = 1;
+    platform::FileStatus status;
+    if (!platform::fileStatus(path, status))
+        return false;
+    for (const platform::OpenStream &open : platform::writableStreams()) {
+        if (open.number == kStandardOutput)
+            return open.identity == status.identity;
+    }
+    return false;
 }
 
 bool followLinks(const QString &path, QString &target)
 {
     target = path;
     for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
-        const QFileInfo info(target);
-        if (!info.isSymbolicLink())
+        QString next;
+        if (!platform::symbolicLinkTarget(target, next))
             return true;
-        target = info.symLinkTarget();
+        target = next;
     }
     return false;
 }

@@ -35,20 +35,26 @@ struct OutputFailure {
 // them for that, and a file that did not exist is removed again. A device or
 // FIFO cannot be replaced, so it is written in place after every rename has
 // succeeded, and a failure there rolls the renames back as well. A path that
-// names one of the process's open streams ("/dev/stdout", "/dev/stderr",
-// "/dev/fd/N", "/proc/self/fd/N") is that stream, written in place at its
-// position like a device: whatever stands behind it, a file appended to or a
-// pipe, is never opened again nor replaced. A symbolic link at any other path
-// is followed: the file it names is replaced and the link stays. A signal
+// leads to what one of the process's streams open for writing stands on
+// ("/dev/stdout", "/dev/fd/3", a link to either, the log file standard output
+// appends to) is that stream, written in place at its position like a
+// device: whatever stands behind it, a file appended to or a pipe, is never
+// opened again nor replaced. A symbolic link at any other path is followed as
+// the system follows it: the file it names is replaced and the link stays. A signal
 // recorded by the platform layer stops the run between two steps and rolls
 // back like a failure. On failure fills failure and returns false.
 bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure);
 
-// True when path names one of the process's open streams, filled in stream.
+// True when path, links followed, leads to what one of the process's streams
+// open for writing stands on, filled in stream.
 bool namesOpenStream(const QString &path, platform::File &stream);
 
-// The file the path names once symbolic links are followed; a dangling link
-// names the file that writing it creates. False for a loop.
+// True when path, links followed, leads to what standard output stands on.
+bool namesStandardOutput(const QString &path);
+
+// The file the path names once the symbolic links of its last name are
+// followed; a dangling link names the file that writing it creates. False for
+// a loop.
 bool followLinks(const QString &path, QString &target);
 
 // Text lines ending in line feeds as a text file of the platform holds them:

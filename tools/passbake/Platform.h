@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QList>
 #include <QString>
 
 // The few system services the tool needs, with one implementation for POSIX
@@ -68,9 +69,38 @@ bool openStream(int number, File &stream);
 // spells the reason ("No space left on device").
 QString lastFailureReason();
 
-// Equal for two paths that would name one file once created: the file
-// systems the platform uses by default tell letters apart by case or not.
-QString newFileIdentity(const QString &canonicalPath);
+// The path the symbolic link at path leads to, as the system follows it: on
+// POSIX systems the link's text after the link's own directory as path spells
+// it, so that a ".." in it climbs from wherever that directory is. False when
+// no symbolic link stands at path.
+bool symbolicLinkTarget(const QString &path, QString &target);
+
+// Where creating a file at path would make it, as the system reads the path
+// (its last name's link not followed): the directory that would hold it, as a
+// path, and the name it would have there, spelled so that two spellings of
+// one name are equal. False when the path names no entry in a directory (a
+// root). POSIX: the path up to its last '/' and the rest, as they stand, since
+// the kernel resolves every ".." where the links before it lead. Windows: the
+// full path as GetFullPathNameW makes it, which drops "." and "..", and trailing
+// dots and spaces, by their spelling, with its last name case folded.
+bool newFilePlace(const QString &path, QString &directory, QString &name);
+
+// True when the last name of path is one the system keeps for a device and
+// is written as a file's name would be, with an extension or trailing dots or
+// spaces ("aux.h", "NUL.txt", "com1.h."): opened, it names the device, filled
+// in device. The device's plain name ("NUL") names it as asked.
+bool deviceNameAsFileName(const QString &path, QString &device);
+
+// A descriptor the process holds open for writing, and the identity
+// (FileStatus::identity) of what stands behind it.
+struct OpenStream {
+    int number = 0;
+    QString identity;
+};
+// Standard input, output and error, then every other descriptor the process
+// inherited, as long as it is open for writing; on Windows, whose programs
+// inherit no other descriptors of the C runtime, standard output and error.
+QList<OpenStream> writableStreams();
 
 // The line end of the platform's text files.
 extern const char *const kTextLineEnd;

@@ -2,11 +2,13 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +37,11 @@ bool cutShort(int error)
 }
 
 constexpr mode_t kNewFileMode = 0666;
+
+QString identityOf(const struct stat &info)
+{
+    return QStringLiteral("%1:%2").arg(info.st_dev).arg(info.st_ino);
+}
 
 int descriptor(File file)
 {
@@ -109,7 +116,7 @@ bool fileStatus(const QString &path, FileStatus &status)
         return false;
     status.directory = S_ISDIR(info.st_mode);
     status.regular = S_ISREG(info.st_mode);
-    status.identity = QStringLiteral("%1:%2").arg(info.st_dev).arg(info.st_ino);
+    status.identity = identityOf(info);
     // Only the read, write and execute bits carry over to a replacing file:
     // it belongs to whoever runs passbake, and a set-user-ID or set-group-ID
     // bit copied onto it would hand that user's rights to the old file's users.
@@ -226,9 +233,64 @@ QString lastFailureReason()
     return QString::fromLocal8Bit(std::strerror(lastError));
 }
 
-QString newFileIdentity(const QString &canonicalPath)
+bool symbolicLinkTarget(const QString &path, QString &target)
 {
-    return canonicalPath;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return false;
+    QByteArray text(qsizetype(info.st_size > 0 ? info.st_size : PATH_MAX) + 1, Qt::Uninitialized);
+    const ssize_t length = ::readlink(name.constData(), text.data(), static_cast<size_t>(text.size()));
+    // Changed between the two calls, or empty: no link to follow.
+    if (length <= 0 || length >= text.size())
+        return false;
+    text.truncate(length);
+    target = QFile::decodeName(text);
+    if (!target.startsWith(QLatin1Char('/')))
+        target.prepend(path.left(path.lastIndexOf(QLatin1Char('/')) + 1));
+    return true;
+}
+
+bool newFilePlace(const QString &path, QString &directory, QString &name)
+{
+    qsizetype end = path.size();
+    while (end > 1 && path.at(end - 1) == QLatin1Char('/'))
+        --end;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'), end - 1);
+    name = path.mid(slash + 1, end - slash - 1);
+    directory = slash < 0 ? QStringLiteral(".") : path.left(slash > 0 ? slash : 1);
+    return !name.isEmpty();
+}
+
+bool deviceNameAsFileName(const QString &, QString &)
+{
+    return false;
+}
+
+QList<OpenStream> writableStreams()
+{
+    QList<int> numbers{STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
+    // Listing the directory opens a descriptor of its own, which is no stream:
+    // it is open for reading only.
+    if (DIR *listing = ::opendir("/dev/fd")) {
+        while (const struct dirent *entry = ::readdir(listing)) {
+            bool isNumber = false;
+            const int number = QByteArray(entry->d_name).toInt(&isNumber);
+            if (isNumber && number > STDERR_FILENO)
+                numbers.append(number);
+        }
+        ::closedir(listing);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    QList<OpenStream> streams;
+    for (const int number : numbers) {
+        const int flags = ::fcntl(number, F_GETFL);
+        struct stat info;
+        if (flags == -1 || (flags & O_ACCMODE) == O_RDONLY || ::fstat(number, &info) != 0)
+            continue;
+        streams.append({number, identityOf(info)});
+    }
+    return streams;
 }
 
 QByteArray messageBytes(const QString &line)

@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <csignal>
 #include <cstdio>
@@ -20,6 +21,13 @@ namespace {
 
 // The longest name a directory entry may hold, in UTF-16 code units.
 constexpr int kLongestFileName = 255;
+
+// The names Win32 opens as a device whatever follows them after a dot.
+const char16_t *const kDeviceNames[] = {
+    u"CON",  u"PRN",  u"AUX",  u"NUL",  u"COM1", u"COM2", u"COM3", u"COM4", u"COM5", u"COM6", u"COM7",
+    u"COM8", u"COM9", u"COM\u00b9", u"COM\u00b2", u"COM\u00b3", u"LPT1", u"LPT2", u"LPT3", u"LPT4", u"LPT5",
+    u"LPT6", u"LPT7", u"LPT8", u"LPT9", u"LPT\u00b9", u"LPT\u00b2", u"LPT\u00b3",
+};
 
 // Kept apart from GetLastError, which some calls that succeed clear.
 DWORD lastError = ERROR_SUCCESS;
@@ -97,21 +105,49 @@ Creation creationAfterFailure()
     return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? Creation::NameTaken : Creation::Failed;
 }
 
-} // namespace
-
-bool fileStatus(const QString &path, FileStatus &status)
+// The spellings POSIX systems give the process's streams name no file on
+// Windows: read as the streams, a build step that writes its header to
+// standard output runs on both.
+bool streamOfSpelling(const QString &path, int &number)
 {
-    // No access asked for: a file open elsewhere, or one without read rights, still tells what it is.
-    const HANDLE handle = ::CreateFileW(widePath(path).c_str(), 0,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return false;
+    if (path == QLatin1String("/dev/stdout") || path == QLatin1String("/dev/stderr")) {
+        number = path == QLatin1String("/dev/stdout") ? 1 : 2;
+        return true;
+    }
+    for (const char *directory : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (!path.startsWith(QLatin1String(directory)))
+            continue;
+        const QString digits = path.mid(qsizetype(qstrlen(directory)));
+        bool isNumber = !digits.isEmpty();
+        for (const QChar digit : digits)
+            isNumber = isNumber && digit >= QLatin1Char('0') && digit <= QLatin1Char('9');
+        number = isNumber ? digits.toInt(&isNumber) : 0;
+        return isNumber;
+    }
+    return false;
+}
+
+// The handle of the C runtime's descriptor, which is the standard one for 0, 1 and 2.
+HANDLE streamHandle(int number)
+{
+    const intptr_t handle = _get_osfhandle(number);
+    if (handle == -1 || handle == -2 || ::GetFileType(reinterpret_cast<HANDLE>(handle)) == FILE_TYPE_UNKNOWN)
+        return INVALID_HANDLE_VALUE;
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+// What a pipe or a console behind a stream is: it has no file identity.
+QString streamIdentity(int number)
+{
+    return QStringLiteral("stream:%1").arg(number);
+}
+
+// A file on a disk is known by its volume and index, anything else by otherIdentity.
+bool describeHandle(HANDLE handle, const QString &otherIdentity, FileStatus &status)
+{
     BY_HANDLE_FILE_INFORMATION information;
     const bool onDisk = ::GetFileType(handle) == FILE_TYPE_DISK;
-    const bool known = !onDisk || ::GetFileInformationByHandle(handle, &information);
-    ::CloseHandle(handle);
-    if (!known)
+    if (onDisk && !::GetFileInformationByHandle(handle, &information))
         return false;
     status.directory = onDisk && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
     status.regular = onDisk && !status.directory;
@@ -120,9 +156,41 @@ bool fileStatus(const QString &path, FileStatus &status)
                                    .arg(information.dwVolumeSerialNumber)
                                    .arg(information.nFileIndexHigh)
                                    .arg(information.nFileIndexLow)
-                             : QStringLiteral("device:") + path.toCaseFolded();
+                             : otherIdentity;
     status.permissions = 0;
     return true;
+}
+
+// A stream whose file Wine cannot describe, one it opened for the process
+// from a descriptor of the host, is known by its number.
+bool streamStatus(int number, FileStatus &status)
+{
+    const HANDLE handle = streamHandle(number);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    if (!describeHandle(handle, streamIdentity(number), status)) {
+        status = FileStatus();
+        status.identity = streamIdentity(number);
+    }
+    return true;
+}
+
+} // namespace
+
+bool fileStatus(const QString &path, FileStatus &status)
+{
+    int number = 0;
+    if (streamOfSpelling(path, number))
+        return streamStatus(number, status);
+    // No access asked for: a file open elsewhere, or one without read rights, still tells what it is.
+    const HANDLE handle = ::CreateFileW(widePath(path).c_str(), 0,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    const bool known = describeHandle(handle, QStringLiteral("device:") + path.toCaseFolded(), status);
+    ::CloseHandle(handle);
+    return known;
 }
 
 Creation createNewFile(const QString &path, const FileStatus *, File &file)
@@ -225,13 +293,12 @@ bool fileNameFits(const QString &name)
     return name.size() <= kLongestFileName || failedWith(ERROR_FILENAME_EXCED_RANGE);
 }
 
-// The C runtime's descriptor, whose handle is the standard one for 0, 1 and 2.
 bool openStream(int number, File &stream)
 {
-    const intptr_t handle = _get_osfhandle(number);
-    if (handle == -1 || handle == -2 || ::GetFileType(reinterpret_cast<HANDLE>(handle)) == FILE_TYPE_UNKNOWN)
+    const HANDLE handle = streamHandle(number);
+    if (handle == INVALID_HANDLE_VALUE)
         return false;
-    stream = File{static_cast<qintptr>(handle), QString(), 0};
+    stream = File{reinterpret_cast<qintptr>(handle), QString(), 0};
     return true;
 }
 
@@ -250,10 +317,76 @@ QString lastFailureReason()
     return reason;
 }
 
-// NTFS, FAT and exFAT tell no letters apart by case unless a directory is set up to.
-QString newFileIdentity(const QString &canonicalPath)
+// Qt's reading of a link is the system's: Windows joins a relative target to
+// the link's directory by spelling, ".." included.
+bool symbolicLinkTarget(const QString &path, QString &target)
 {
-    return canonicalPath.toCaseFolded();
+    const QFileInfo info(path);
+    if (!info.isSymbolicLink())
+        return false;
+    target = info.symLinkTarget();
+    return true;
+}
+
+// NTFS, FAT and exFAT tell no letters apart by case unless a directory is set up to.
+bool newFilePlace(const QString &path, QString &directory, QString &name)
+{
+    const std::wstring wide = widePath(path);
+    const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return false;
+    std::wstring full(size, L'\0');
+    const DWORD length = ::GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size)
+        return false;
+    full.resize(length);
+    QString fullPath = QDir::fromNativeSeparators(QString::fromStdWString(full));
+    while (fullPath.endsWith(QLatin1Char('/')))
+        fullPath.chop(1);
+    const qsizetype slash = fullPath.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return false;
+    name = fullPath.mid(slash + 1).toCaseFolded();
+    directory = fullPath.left(slash);
+    // "C:" alone is the working directory on drive C, not its root.
+    if (directory.endsWith(QLatin1Char(':')) || directory.isEmpty())
+        directory += QLatin1Char('/');
+    return !name.isEmpty();
+}
+
+bool deviceNameAsFileName(const QString &path, QString &device)
+{
+    qsizetype start = path.size();
+    while (start > 0 && path.at(start - 1) != QLatin1Char('/') && path.at(start - 1) != QLatin1Char('\\')
+           && path.at(start - 1) != QLatin1Char(':'))
+        --start;
+    const QString name = path.mid(start);
+    qsizetype end = 0;
+    while (end < name.size() && name.at(end) != QLatin1Char('.'))
+        ++end;
+    while (end > 0 && name.at(end - 1) == QLatin1Char(' '))
+        --end;
+    const QString base = name.left(end).toUpper();
+    if (base.size() == name.size())
+        return false;
+    for (const char16_t *deviceName : kDeviceNames) {
+        if (base == QStringView(deviceName)) {
+            device = base;
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<OpenStream> writableStreams()
+{
+    QList<OpenStream> streams;
+    for (const int number : {1, 2}) {
+        FileStatus status;
+        if (streamStatus(number, status))
+            streams.append({number, status.identity});
+    }
+    return streams;
 }
 
 // UTF-8, as on Linux: the ANSI code page cannot spell every path the tool

@@ -23,9 +23,6 @@ using ResourceRef = VulkanRenderGraph::ResourceRef;
 constexpr QLatin1String kVertexSpirvResource(":/shaders/vulkan/spirv/fullscreen.vert.spv");
 constexpr QLatin1String kReservedParameterId("mask_hdr_ready");
 
-// How far a misspelt parameter id may be from the one meant.
-constexpr int kMaxSpellingEdits = 2;
-
 // Alias -> index of the latest earlier pass that carries it.
 using AliasTable = QHash<QString, int>;
 

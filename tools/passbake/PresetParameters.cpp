@@ -123,15 +123,15 @@ bool tunedValuesAreReadable(const PresetDecl &preset, const QList<PresetParamMet
         const auto found = file.valueLines.constFind(param.id);
         if (found == file.valueLines.constEnd())
             continue;
+        // The file's first offending line, whichever way it offends.
         const KeyValueLines &lines = found.value();
-        if (lines.firstUnreadable.where.line != 0) {
+        const ValueLine *outside = firstValueOutside(lines, param.min, param.max);
+        const int unreadable = lines.firstUnreadable.where.line;
+        if (unreadable != 0 && (!outside || unreadable < outside->where.line)) {
             *error = valueFailure(preset, param.id, legacyPath, lines.firstUnreadable,
                                   QStringLiteral("the value is no finite number in double quotes"));
             return false;
         }
-        const ValueLine *outside = lines.lowest.number < param.min ? &lines.lowest
-            : lines.highest.number > param.max                     ? &lines.highest
-                                                                   : nullptr;
         if (outside) {
             *error = valueFailure(preset, param.id, legacyPath, *outside, rangeText(param));
             return false;

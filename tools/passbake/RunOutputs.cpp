@@ -7,7 +7,6 @@
 #include "Platform.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 
 namespace passbake {
@@ -38,30 +37,25 @@ QString outputLabel(const PlannedOutput &output)
     }
 }
 
-// Where a file that does not exist yet would be created, as the output step
-// creates it: links followed, and the path of the deepest directory that
-// exists made canonical. A looping link is left as it stands; writing it fails.
-QString pathOfNewFile(const QString &path)
-{
-    QString target;
-    if (!followLinks(path, target))
-        target = path;
-    const QFileInfo info(QDir::cleanPath(QFileInfo(target).absoluteFilePath()));
-    const QString parent = info.absolutePath();
-    QString canonicalParent = QFileInfo(parent).canonicalFilePath();
-    if (canonicalParent.isEmpty() && parent != info.absoluteFilePath())
-        canonicalParent = pathOfNewFile(parent);
-    return canonicalParent + QLatin1Char('/') + info.fileName();
-}
-
 // Equal for two names of one file, whether they differ by links, dots, a
-// relative form, a hard link or, where the file system ignores it, case.
+// relative form, a hard link or, where the file system ignores it, case. A
+// file that does not exist yet is known by the directory it would be made in
+// and its name there, links followed as the system follows them, so that a
+// ".." after a link climbs from where the link leads. A looping link is
+// known by its own place; writing it fails.
 QString fileIdentity(const QString &path)
 {
     platform::FileStatus status;
     if (platform::fileStatus(path, status))
         return status.identity;
-    return platform::newFileIdentity(pathOfNewFile(path));
+    QString target;
+    if (!followLinks(path, target))
+        target = path;
+    QString directory;
+    QString name;
+    if (!platform::newFilePlace(target, directory, name) || directory == target)
+        return target;
+    return fileIdentity(directory) + QLatin1Char('/') + name;
 }
 
 // inputs are every path the run looked at: writing one that was absent would
@@ -94,6 +88,21 @@ bool checkOutputsAreDistinct(const QList<PlannedOutput> &outputs, const QStringL
     return true;
 }
 
+// Opening such a path writes to the device: the file asked for never exists.
+bool checkNoDeviceNames(const QList<PlannedOutput> &outputs, Diagnostic *error)
+{
+    for (const PlannedOutput &output : outputs) {
+        QString device;
+        if (platform::deviceNameAsFileName(output.path, device)) {
+            *error = diagnostic(QStringLiteral("%1 is a name Windows reserves for the device %2, with any extension")
+                                    .arg(outputLabel(output), device),
+                                output.path);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool checkDepfileCanSpell(const QString &target, const QStringList &inputs, Diagnostic *error)
 {
     QString problem;
@@ -117,13 +126,15 @@ Diagnostic writeFailure(const PlannedOutput &output, const OutputFailure &failur
     return failed;
 }
 
+QString picturePath(const QString &graphDir, const EmittedPreset &preset)
+{
+    return QDir(graphDir).filePath(preset.name + QStringLiteral(".dot"));
+}
+
 void planPictures(const QString &graphDir, const QList<EmittedPreset> &presets, QList<PlannedOutput> &outputs)
 {
-    const QDir dir(graphDir);
-    for (const EmittedPreset &preset : presets) {
-        outputs.append({PlannedOutput::Picture, dir.filePath(preset.name + QStringLiteral(".dot")),
-                        presetGraphDot(preset).toUtf8()});
-    }
+    for (const EmittedPreset &preset : presets)
+        outputs.append({PlannedOutput::Picture, picturePath(graphDir, preset), presetGraphDot(preset).toUtf8()});
 }
 
 bool planDepfile(const CommandLine &commandLine, const RunRecord &run, QList<PlannedOutput> &outputs,
@@ -178,7 +189,7 @@ bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, Diagn
         planPictures(commandLine.graphDir, run.presets, outputs);
     if (!commandLine.depfilePath.isEmpty() && !planDepfile(commandLine, run, outputs, error))
         return false;
-    if (!checkOutputsAreDistinct(outputs, run.pathsLookedAt, error))
+    if (!checkNoDeviceNames(outputs, error) || !checkOutputsAreDistinct(outputs, run.pathsLookedAt, error))
         return false;
     if (!commandLine.graphDir.isEmpty() && !QDir().mkpath(commandLine.graphDir)) {
         *error = diagnostic(QStringLiteral("failed to create %1").arg(quoted(commandLine.graphDir)),
@@ -186,6 +197,22 @@ bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, Diagn
         return false;
     }
     return writePlanned(outputs, error);
+}
+
+bool writesStandardOutput(const CommandLine &commandLine, const RunRecord &run)
+{
+    QStringList paths{commandLine.outputPath};
+    if (!commandLine.depfilePath.isEmpty())
+        paths.append(commandLine.depfilePath);
+    if (!commandLine.graphDir.isEmpty()) {
+        for (const EmittedPreset &preset : run.presets)
+            paths.append(picturePath(commandLine.graphDir, preset));
+    }
+    for (const QString &path : paths) {
+        if (namesStandardOutput(path))
+            return true;
+    }
+    return false;
 }
 
 Diagnostic interruptedRun()

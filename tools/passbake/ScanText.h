@@ -32,6 +32,14 @@ inline QStringView withoutLeadingPatternSpace(QStringView text)
     return text.sliced(i);
 }
 
+inline QStringView withoutTrailingPatternSpace(QStringView text)
+{
+    qsizetype size = text.size();
+    while (size > 0 && isPatternSpace(text[size - 1]))
+        --size;
+    return text.first(size);
+}
+
 // Keeps where the first NUL of a file stands: a file that holds one is no
 // text, such as UTF-16 without a byte-order mark read as UTF-8, and its lines
 // mean nothing that a scan could read.

@@ -75,8 +75,9 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
 
     passbake::CommandLine commandLine;
+    QStringList warnings;
     passbake::Diagnostic failure;
-    switch (passbake::parseCommandLine(arguments, commandLine, &failure)) {
+    switch (passbake::parseCommandLine(arguments, commandLine, warnings, &failure)) {
     case passbake::ParseResult::Usage:
         std::fputs("usage: passbake --shaders-dir <path> --out <path>\n", stderr);
         return 1;
@@ -92,6 +93,10 @@ int main(int argc, char *argv[])
     case passbake::ParseResult::Parsed:
         break;
     }
+    // Only a run that goes on is told what it skipped: a refused command line
+    // gets its one line.
+    for (const QString &warning : warnings)
+        printLine(stderr, passbake::warningForm(warning));
 
     const passbake::FailurePolicy policy = commandLine.diagnostics == passbake::DiagnosticStyle::Gcc
         ? passbake::FailurePolicy::EveryPreset
@@ -108,12 +113,14 @@ int main(int argc, char *argv[])
         printFailures(commandLine.diagnostics, {passbake::interruptedRun()});
         return kStatusAfterSignal + passbake::platform::interruption();
     }
+    // A header or depfile captured from standard output must hold nothing else.
+    std::FILE *noticeStream = passbake::writesStandardOutput(commandLine, run) ? stderr : stdout;
     if (!commandLine.quiet) {
         for (const QString &notice : run.notices)
-            printLine(stdout, notice);
+            printLine(noticeStream, notice);
     }
-    // The header may be standard output itself: the notices come before it.
-    std::fflush(stdout);
+    // Out before any output is written, which may stand on the same file.
+    std::fflush(noticeStream);
     std::free(memoryForCommit);
     if (gathered && !passbake::writeRunOutputs(commandLine, run, &failure))
         failures.append(failure);
