@@ -209,7 +209,7 @@ QString posixOnlyReason(const RunCase &run)
         return QStringLiteral("the devices /dev/full and /dev/null are POSIX-only");
     if (run.faults.contains(QStringLiteral("PASSBAKE_RAISE=1")))
         return QStringLiteral("SIGHUP is POSIX-only");
-    if (run.standardError.contains(": note: "))
+    if (run.standardError.contains(": note: ") && !run.notesOfThisSystem)
         return QStringLiteral("the reasons are spelled as strerror spells them");
     return QString();
 }

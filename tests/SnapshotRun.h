@@ -65,6 +65,7 @@ struct RunCase {
     int notices = 0;           // the retired-preset notices on standard output
     Changes changes;           // a changed file keeps its permission bits; a new one gets a new file's
     QByteArray fifoBytes;      // Launch::FifoReader: what the FIFO at --out gives the test
+    bool notesOfThisSystem = false; // the notes in standardError are spelled as this system spells its reasons
 };
 
 // Prepares the work directory, runs the case and checks it, as the comment at

@@ -8,6 +8,7 @@
 // header of an earlier run byte for byte as it was.
 #include "BadInputSystem.h"
 #include "FirstPartyPresets.h"
+#include "Platform.h"
 #include "SnapshotRun.h"
 #include "TestSupport.h"
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -86,6 +88,27 @@ QByteArray expectedGolden(const Substitutions &substitutions)
     return header;
 }
 
+// The golden depfile with its inputs under shadersDir, a relative path.
+QByteArray goldenDepfileOf(const QByteArray &shadersDir)
+{
+    return readFile(QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/golden/RenderGraphManifest.h.d"))
+        .replace("  shaders/", "  " + shadersDir + "/")
+        .replace("  shaders\n", "  " + shadersDir + "\n");
+}
+
+// The name a run gives a temporary file or a second name beside an output,
+// or the lock file of a directory.
+bool isPassbakeFileName(const QString &name)
+{
+    static const QRegularExpression kBeside(QStringLiteral("^\\.passbake-.*\\.[A-Za-z0-9]{6}\\.tmp$"));
+    return name == QLatin1String(".passbake.lock") || kBeside.match(name).hasMatch();
+}
+
+QStringList entriesOf(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 // The names of the catalogue's presets, in its order.
 QStringList presetNames()
 {
@@ -128,6 +151,14 @@ private slots:
     void shortNames();
     void replacedModeBits_data();
     void replacedModeBits();
+    void reasons_data();
+    void reasons();
+    void runsOnTheSameOutputs_data();
+    void runsOnTheSameOutputs();
+    void rollBackAfterAnotherRunsCommit();
+    void interruptedWhileWaitingForTheLock();
+    void killedRunLeftovers_data();
+    void killedRunLeftovers();
 };
 
 void BadInputTest::run_data()
@@ -855,6 +886,73 @@ void BadInputTest::outputs_data()
         << base + QStringList{QStringLiteral("--graph-dir"), QStringLiteral("@WORK@/g")} << QByteArray() << noFaults << 1
         << sameFile("the picture '@WORK@/g/crt-bw.dot'", "the input '@WORK@/shaders/crt-bw.glslp'") << 9 << none;
 
+    // The depfile is UTF-8 on every platform, as Make and Ninja read it.
+    const QByteArray emojiShaders = "shaders-\xf0\x9f\x98\x80-\xd0\xb6";
+    QTest::newRow("depfile naming letters outside the ANSI code page")
+        << Edits{edit(Edit::Move, kShaders, emojiShaders)}
+        << QStringList{QStringLiteral("--shaders-dir"), QString::fromUtf8(emojiShaders), QStringLiteral("--out"), out,
+                       QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d"), QStringLiteral("--depfile-target"),
+                       QStringLiteral("generated/RenderGraphManifest.h")}
+        << QByteArray() << noFaults << 0 << QByteArray() << 9
+        << Changes{{kOut, "@GOLDEN@"}, {QStringLiteral("out/m.d"), goldenDepfileOf(emojiShaders)}};
+
+    // What a killed run leaves beside the outputs is the run's by its name,
+    // and the next run on those directories removes it; files of any other
+    // name, and those in other directories, stay.
+    Edits leftovers{
+        edit(Edit::Write, QStringLiteral("out/.passbake-RenderGraphManifest.h.Ab12Cd.tmp"), "// half a header"),
+        edit(Edit::Write, QStringLiteral("out/.passbake-RenderGraphManifest.h.q9Z8y7.tmp"), kPreviousHeader),
+        edit(Edit::Write, QStringLiteral("out/.passbake-m.d.X1y2Z3.tmp"), "t: \\\n"),
+        edit(Edit::Write, QStringLiteral("out/.passbake-.Ab12Cd.tmp"), "a name cut to nothing\n"),
+        edit(Edit::Write, QStringLiteral("out/.passbake.lock")),
+        edit(Edit::Write, QStringLiteral("g/.passbake-stock.dot.Zz00aa.tmp"), "digraph"),
+        edit(Edit::Write, QStringLiteral("out/.passbake-notes.txt"), "not the run's\n"),
+        edit(Edit::Write, QStringLiteral("out/RenderGraphManifest.h.Ab12Cd"), "not the run's\n"),
+        edit(Edit::Write, QStringLiteral("out/.passbake-m.d.Ab12C.tmp"), "not the run's\n"),
+        edit(Edit::Write, QStringLiteral("out/.passbake-m.d.Ab_2Cd.tmp"), "not the run's\n"),
+        edit(Edit::Write, QStringLiteral("shaders/.passbake-rewind.glslp.Ab12Cd.tmp"), "not in an output's directory\n"),
+    };
+    Changes cleaned{{kOut, "@GOLDEN@"},
+                    {QStringLiteral("out/m.d"), "@FILE@"},
+                    {QStringLiteral("out/.passbake-RenderGraphManifest.h.Ab12Cd.tmp"), "@ABSENT@"},
+                    {QStringLiteral("out/.passbake-RenderGraphManifest.h.q9Z8y7.tmp"), "@ABSENT@"},
+                    {QStringLiteral("out/.passbake-m.d.X1y2Z3.tmp"), "@ABSENT@"},
+                    {QStringLiteral("out/.passbake-.Ab12Cd.tmp"), "@ABSENT@"},
+                    {QStringLiteral("out/.passbake.lock"), "@ABSENT@"},
+                    {QStringLiteral("g/.passbake-stock.dot.Zz00aa.tmp"), "@ABSENT@"}};
+    for (const QString &name : presetNames())
+        cleaned.insert(QStringLiteral("g/%1.dot").arg(name), "@FILE@");
+    QTest::newRow("a killed run's temporary files, second names and lock are removed")
+        << leftovers
+        << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d"), QStringLiteral("--graph-dir"),
+                              QStringLiteral("@WORK@/g")}
+        << QByteArray() << noFaults << 0 << QByteArray() << 9 << cleaned;
+    // Removed by a run that fails too: they are no outputs.
+    QTest::newRow("leftovers beside the header are removed by a failing run, those of the pictures stay")
+        << leftovers << base << QByteArray() << QStringList{QStringLiteral("PASSBAKE_FAIL_FSYNC=") + out} << 1
+        << "passbake: failed to write '@WORK@/" + kOut.toUtf8() + "'\n" << 9
+        << Changes{{QStringLiteral("out/.passbake-RenderGraphManifest.h.Ab12Cd.tmp"), "@ABSENT@"},
+                   {QStringLiteral("out/.passbake-RenderGraphManifest.h.q9Z8y7.tmp"), "@ABSENT@"},
+                   {QStringLiteral("out/.passbake-m.d.X1y2Z3.tmp"), "@ABSENT@"},
+                   {QStringLiteral("out/.passbake-.Ab12Cd.tmp"), "@ABSENT@"},
+                   {QStringLiteral("out/.passbake.lock"), "@ABSENT@"}};
+    QTest::newRow("an output named as a leftover keeps its bytes when the run fails")
+        << Edits{edit(Edit::Write, QStringLiteral("out/.passbake-m.d.Ab12Cd.tmp"), "t: \\\n  an earlier depfile\n")}
+        << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/.passbake-m.d.Ab12Cd.tmp")}
+        << QByteArray() << QStringList{QStringLiteral("PASSBAKE_FAIL_FSYNC=") + out} << 1
+        << "passbake: failed to write '@WORK@/" + kOut.toUtf8() + "'\n" << 9 << none;
+    // The directory the system finds for the output: ".." climbs from where the link leads.
+    QTest::newRow("leftovers are removed from the directory a '..' after a link leads to")
+        << Edits{edit(Edit::MakeDirectory, QStringLiteral("b/c")), edit(Edit::SymLink, QStringLiteral("la"), "b/c"),
+                 edit(Edit::Write, QStringLiteral("b/.passbake-x.h.Ab12Cd.tmp"), "// half a header"),
+                 edit(Edit::Write, QStringLiteral(".passbake-x.h.Ab12Cd.tmp"), "not beside the output\n")}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/la/../x.h")}
+        << QByteArray() << noFaults << 0 << QByteArray() << 9
+        << Changes{{QStringLiteral("b/x.h"), "@GOLDEN@"}, {QStringLiteral("b/.passbake-x.h.Ab12Cd.tmp"), "@ABSENT@"}};
+    QTest::newRow("a symbolic link named as a leftover stays")
+        << Edits{edit(Edit::SymLink, QStringLiteral("out/.passbake-m.d.Ab12Cd.tmp"), "../shaders/rewind.glslp")}
+        << base << QByteArray() << noFaults << 0 << QByteArray() << 9 << Changes{{kOut, "@GOLDEN@"}};
+
     // Paths that cannot be represented.
     QTest::newRow("--out that is no valid UTF-8")
         << Edits{} << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out")}
@@ -1316,6 +1414,339 @@ void BadInputTest::replacedModeBits()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(readFile(out), expectedGolden({}));
     QCOMPARE(badinput::modeBits(out), after);
+}
+
+// Every output failure in the gcc form comes with the system's reason, as this
+// system spells it (on Windows, as Wine spells the system's messages).
+void BadInputTest::reasons_data()
+{
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<QStringList>("arguments"); // @WORK@ stands for the work directory
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("standardError");
+    QTest::addColumn<Changes>("changes");
+
+    const QString shaders = QStringLiteral("@WORK@/shaders");
+    const QString out = QStringLiteral("@WORK@/") + kOut;
+    const QStringList gcc = {QStringLiteral("--diagnostics"), QStringLiteral("gcc")};
+    const QStringList base = QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), out} + gcc;
+    const auto failure = [](const QByteArray &path, const QByteArray &error, const QByteArray &posix,
+                            const QByteArray &windows) {
+        return path + ": error: " + error + "\n" + path + ": note: " + (onWindows() ? windows : posix) + "\n";
+    };
+
+    QTest::newRow("--out names a directory")
+        << Edits{} << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/out")} + gcc
+        << 1 << failure("@WORK@/out", "failed to open '@WORK@/out' for writing", "Is a directory", "Access denied")
+        << Changes{};
+    QTest::newRow("--depfile names a directory")
+        << Edits{edit(Edit::MakeDirectory, QStringLiteral("out/deps"))}
+        << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/deps")} << 1
+        << failure("@WORK@/out/deps", "failed to write '@WORK@/out/deps'", "Is a directory", "Access denied")
+        << Changes{};
+    // Renamed over on POSIX systems, as any file in a writable directory.
+    QTest::newRow("read-only header of an earlier run")
+        << Edits{edit(Edit::MakeReadOnly, kOut)} << base << (onWindows() ? 1 : 0)
+        << (onWindows() ? failure(out.toUtf8(), "failed to open '" + out.toUtf8() + "' for writing", "", "Access denied")
+                        : QByteArray())
+        << (onWindows() ? Changes{} : Changes{{kOut, "@GOLDEN@"}});
+    QTest::newRow("--out a looping symbolic link")
+        << Edits{edit(Edit::SymLink, QStringLiteral("out/loop.h"), "loop.h")}
+        << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"), QStringLiteral("@WORK@/out/loop.h")} + gcc
+        << 1
+        << failure("@WORK@/out/loop.h", "failed to open '@WORK@/out/loop.h' for writing",
+                   "Too many levels of symbolic links", "")
+        << Changes{};
+    QTest::newRow("--graph-dir names a file")
+        << Edits{} << base + QStringList{QStringLiteral("--graph-dir"), out} << 1
+        << failure(out.toUtf8(), "failed to create '" + out.toUtf8() + "'", "File exists", "File already exists")
+        << Changes{};
+    QTest::newRow("--graph-dir under a file")
+        << Edits{} << base + QStringList{QStringLiteral("--graph-dir"), out + QStringLiteral("/g/h")} << 1
+        << failure(out.toUtf8() + "/g/h", "failed to create '" + out.toUtf8() + "/g/h'", "Not a directory",
+                   "Path not found")
+        << Changes{};
+}
+
+void BadInputTest::reasons()
+{
+    QFETCH(Edits, edits);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, standardError);
+    QFETCH(Changes, changes);
+    testsupport::RunCase run;
+    run.edits = edits;
+    run.arguments = arguments;
+    run.status = status;
+    run.standardError = standardError;
+    run.notices = 9;
+    run.changes = changes;
+    run.notesOfThisSystem = true;
+    testsupport::checkRun(run);
+}
+
+namespace {
+
+// The sample tree with its own starting value of rewind's wiggle for each k
+// up to 29: 0.25, 0.5, 0.75, 1.25 and so on.
+QByteArray wiggleOfTree(int k)
+{
+    static const char *const kFractions[] = {".25", ".5", ".75"};
+    return QByteArray::number(k / 3) + kFractions[k % 3];
+}
+
+QByteArray headerOfTree(int k)
+{
+    return expectedGolden({{"{ \"wiggle\", \"Wiggle\", 4.0f, 3.0f,",
+                            "{ \"wiggle\", \"Wiggle\", " + wiggleOfTree(k) + "f, 3.0f,"}});
+}
+
+QByteArray treeDir(int k)
+{
+    return "trees/t" + QByteArray::number(k);
+}
+
+// Trees differing in the header's bytes and in the depfile's paths, in work.
+bool makeTrees(const QString &work, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        const QString tree = QDir(work).filePath(QString::fromLatin1(treeDir(k)));
+        if (!testsupport::copyTree(testsupport::sampleShadersDir(), tree)
+            || !writeFile(QDir(tree).filePath(QStringLiteral("rewind.glslp")), rewindGlslp(wiggleOfTree(k))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Runs at once over different trees onto the same outputs: each succeeds, and
+// afterwards the header and the depfile are those of one run, with nothing of
+// the runs' own beside them.
+void BadInputTest::runsOnTheSameOutputs_data()
+{
+    QTest::addColumn<QStringList>("outputs"); // relative to the work directory
+    QTest::addColumn<QStringList>("directories");
+
+    QTest::newRow("header and depfile in one directory")
+        << QStringList{QStringLiteral("--out"), QStringLiteral("out/m.h"), QStringLiteral("--depfile"),
+                       QStringLiteral("out/m.d")}
+        << QStringList{QStringLiteral("out")};
+    // Each run locks the three directories in one order, whatever the order of its arguments.
+    QTest::newRow("header, depfile and pictures in three directories")
+        << QStringList{QStringLiteral("--graph-dir"), QStringLiteral("g"), QStringLiteral("--depfile"),
+                       QStringLiteral("deps/m.d"), QStringLiteral("--out"), QStringLiteral("out/m.h")}
+        << QStringList{QStringLiteral("out"), QStringLiteral("deps"), QStringLiteral("g")};
+}
+
+void BadInputTest::runsOnTheSameOutputs()
+{
+    QFETCH(QStringList, outputs);
+    QFETCH(QStringList, directories);
+    constexpr int kRuns = 30;
+
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QVERIFY(makeTrees(work.path(), kRuns));
+    for (const QString &directory : directories)
+        QVERIFY(QDir(work.path()).mkpath(directory));
+    // The renames wait for the gate, which opens once every run has printed its
+    // notices and so gone on to its commit: however fast a run is, they overlap.
+    const QString gate = QDir(work.path()).filePath(QStringLiteral("gate"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PASSBAKE_RENAME_GATE"), gate);
+    QList<QProcess *> processes;
+    for (int k = 0; k < kRuns; ++k) {
+        auto *process = new QProcess;
+        process->setWorkingDirectory(work.path());
+        process->setProcessEnvironment(environment);
+        processes.append(process);
+    }
+    for (int k = 0; k < kRuns; ++k) {
+        processes.at(k)->start(QStringLiteral(PASSBAKE_FAULT_INJECTED_BINARY),
+                               QStringList{QStringLiteral("--shaders-dir"), QString::fromLatin1(treeDir(k)),
+                                           QStringLiteral("--depfile-target"),
+                                           QStringLiteral("generated/RenderGraphManifest.h")}
+                                   + outputs);
+    }
+    const QByteArray notices = testsupport::retiredNotices(9);
+    QList<QByteArray> printed;
+    for (QProcess *process : processes) {
+        printed.append(QByteArray());
+        while (printed.last().size() < notices.size() && process->waitForReadyRead(30000))
+            printed.last() += process->readAllStandardOutput();
+    }
+    QTest::qWait(100);
+    QVERIFY(writeFile(gate, QByteArray()));
+    QList<Outcome> outcomes;
+    for (QProcess *process : processes)
+        outcomes.append(testsupport::outcomeOf(*process));
+    qDeleteAll(processes);
+    for (qsizetype k = 0; k < outcomes.size(); ++k) {
+        QCOMPARE(outcomes.at(k).standardError, QByteArray());
+        QCOMPARE(outcomes.at(k).status, 0);
+        QCOMPARE(printed.at(k) + outcomes.at(k).standardOutput, notices);
+    }
+
+    const QString depfile = outputs.at(outputs.indexOf(QStringLiteral("--depfile")) + 1);
+    const QByteArray header = readFile(QDir(work.path()).filePath(QStringLiteral("out/m.h")));
+    int written = -1;
+    for (int k = 0; k < kRuns && written < 0; ++k)
+        written = header == headerOfTree(k) ? k : -1;
+    QVERIFY2(written >= 0, "the header is no run's");
+    QCOMPARE(readFile(QDir(work.path()).filePath(depfile)), goldenDepfileOf(treeDir(written)));
+    for (const QString &directory : directories) {
+        for (const QString &name : entriesOf(QDir(work.path()).filePath(directory)))
+            QVERIFY2(!name.startsWith(QLatin1String(".passbake")), qPrintable(directory + QLatin1Char('/') + name));
+    }
+}
+
+// A run that fails after its renames puts back what stood when it took the
+// lock: here what another run committed while this one waited for it.
+void BadInputTest::rollBackAfterAnotherRunsCommit()
+{
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString workPath = QFileInfo(work.path()).canonicalFilePath();
+    const QDir dir(workPath);
+    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), dir.filePath(kShaders)));
+    const QString header = dir.filePath(QStringLiteral("out/m.h"));
+    const QString depfile = dir.filePath(QStringLiteral("out/m.d"));
+    QVERIFY(writeFile(header, "// the header before either run\n"));
+    QVERIFY(writeFile(depfile, "before: \\\n  either run\n"));
+
+    passbake::platform::FileLock lock;
+    QVERIFY(passbake::platform::lockFile(dir.filePath(QStringLiteral("out/.passbake.lock")), lock)
+            == passbake::platform::Locking::Locked);
+    QProcess process;
+    process.setWorkingDirectory(workPath);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PASSBAKE_FAIL_RENAME"), depfile);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PASSBAKE_FAULT_INJECTED_BINARY),
+                  {QStringLiteral("--shaders-dir"), kShaders, QStringLiteral("--out"), header,
+                   QStringLiteral("--depfile"), depfile});
+    // The notices are printed just before the outputs are written.
+    const QByteArray notices = testsupport::retiredNotices(9);
+    QByteArray printed;
+    while (printed.size() < notices.size() && process.waitForReadyRead(30000))
+        printed += process.readAllStandardOutput();
+    QCOMPARE(printed, notices);
+    QTest::qWait(300);
+    QCOMPARE(process.state(), QProcess::Running);
+    const QByteArray otherHeader = "// the header another run committed\n";
+    const QByteArray otherDepfile = "other: \\\n  another run\n";
+    QVERIFY(writeFile(header, otherHeader));
+    QVERIFY(writeFile(depfile, otherDepfile));
+    passbake::platform::unlockFile(lock);
+
+    const Outcome outcome = testsupport::outcomeOf(process);
+    QCOMPARE(outcome.standardError, "passbake: failed to write '" + QFile::encodeName(depfile) + "'\n");
+    QCOMPARE(outcome.status, 1);
+    QCOMPARE(readFile(header), otherHeader);
+    QCOMPARE(readFile(depfile), otherDepfile);
+    QCOMPARE(entriesOf(dir.filePath(QStringLiteral("out"))), (QStringList{QStringLiteral("m.d"), QStringLiteral("m.h")}));
+}
+
+// A signal ends the wait for the lock as it ends any blocked call: the run
+// stops with every output as it was and nothing of its own beside them.
+void BadInputTest::interruptedWhileWaitingForTheLock()
+{
+    if (onWindows())
+        QSKIP("QProcess::terminate sends SIGTERM on POSIX systems only");
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QDir dir(work.path());
+    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), dir.filePath(kShaders)));
+    const QString header = dir.filePath(QStringLiteral("out/m.h"));
+    const QString depfile = dir.filePath(QStringLiteral("out/m.d"));
+    QVERIFY(writeFile(header, kPreviousHeader));
+    QVERIFY(writeFile(depfile, "earlier: \\\n  depfile\n"));
+
+    passbake::platform::FileLock lock;
+    QVERIFY(passbake::platform::lockFile(dir.filePath(QStringLiteral("out/.passbake.lock")), lock)
+            == passbake::platform::Locking::Locked);
+    QProcess process;
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(PASSBAKE_BINARY), {QStringLiteral("--shaders-dir"), kShaders, QStringLiteral("--out"),
+                                                    header, QStringLiteral("--depfile"), depfile});
+    const QByteArray notices = testsupport::retiredNotices(9);
+    QByteArray printed;
+    while (printed.size() < notices.size() && process.waitForReadyRead(30000))
+        printed += process.readAllStandardOutput();
+    QCOMPARE(printed, notices);
+    QTest::qWait(100);
+    QCOMPARE(process.state(), QProcess::Running);
+    process.terminate();
+    const Outcome outcome = testsupport::outcomeOf(process);
+    QCOMPARE(outcome.standardError, QByteArray("passbake: interrupted; every output is as it was\n"));
+    QCOMPARE(outcome.status, 143);
+    QCOMPARE(readFile(header), kPreviousHeader);
+    QCOMPARE(readFile(depfile), QByteArray("earlier: \\\n  depfile\n"));
+    QCOMPARE(entriesOf(dir.filePath(QStringLiteral("out"))),
+             (QStringList{QStringLiteral(".passbake.lock"), QStringLiteral("m.d"), QStringLiteral("m.h")}));
+    passbake::platform::unlockFile(lock);
+    QCOMPARE(entriesOf(dir.filePath(QStringLiteral("out"))), (QStringList{QStringLiteral("m.d"), QStringLiteral("m.h")}));
+}
+
+// A run killed part way through its commit leaves files named as the run's
+// own, and only those; the next run on the same outputs removes them all.
+void BadInputTest::killedRunLeftovers_data()
+{
+    QTest::addColumn<QString>("fault"); // @WORK@ stands for the work directory
+
+    QTest::newRow("killed at the fsync of the depfile's temporary file")
+        << QStringLiteral("PASSBAKE_FAIL_FSYNC=@WORK@/out/m.d");
+    QTest::newRow("killed at the rename of the depfile, the header and pictures renamed")
+        << QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/out/m.d");
+    QTest::newRow("killed at the rename of the seventh picture")
+        << QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/g/crt-consumer.dot");
+}
+
+void BadInputTest::killedRunLeftovers()
+{
+    QFETCH(QString, fault);
+
+    if (onWindows())
+        QSKIP("SIGKILL is POSIX-only");
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString workPath = QFileInfo(work.path()).canonicalFilePath();
+    const QDir dir(workPath);
+    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), dir.filePath(kShaders)));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("out/m.h")), kPreviousHeader));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("out/m.d")), "earlier: \\\n  depfile\n"));
+    for (const QString &name : presetNames())
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("g/%1.dot").arg(name)), "old picture\n"));
+    const QStringList outDirs = {QStringLiteral("out"), QStringLiteral("g")};
+    QMap<QString, QStringList> before;
+    for (const QString &outDir : outDirs)
+        before.insert(outDir, entriesOf(dir.filePath(outDir)));
+    const QStringList arguments = {QStringLiteral("--shaders-dir"), kShaders, QStringLiteral("--out"),
+                                   QStringLiteral("out/m.h"), QStringLiteral("--depfile"), QStringLiteral("out/m.d"),
+                                   QStringLiteral("--graph-dir"), QStringLiteral("g"), QStringLiteral("--quiet")};
+
+    const Outcome killed = testsupport::runTool(workPath, arguments, QByteArray(),
+                                                {QStringLiteral("PASSBAKE_RAISE=9"), QString(fault).replace(QStringLiteral("@WORK@"), workPath)});
+    QCOMPARE(killed.status, -1);
+    int left = 0;
+    for (const QString &outDir : outDirs) {
+        for (const QString &name : entriesOf(dir.filePath(outDir))) {
+            if (before.value(outDir).contains(name))
+                continue;
+            QVERIFY2(isPassbakeFileName(name), qPrintable(outDir + QLatin1Char('/') + name));
+            ++left;
+        }
+    }
+    QVERIFY(left > 0);
+
+    const Outcome next = testsupport::runTool(workPath, arguments);
+    QCOMPARE(next.standardError, QByteArray());
+    QCOMPARE(next.status, 0);
+    for (const QString &outDir : outDirs)
+        QCOMPARE(entriesOf(dir.filePath(outDir)), before.value(outDir));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("out/m.h"))), expectedGolden({}));
 }
 
 QTEST_GUILESS_MAIN(BadInputTest)

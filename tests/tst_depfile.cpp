@@ -123,6 +123,15 @@ void DepfileTest::canSpell_data()
     QTest::newRow("carriage return") << "a\rb" << false << "a carriage return has no spelling there";
     QTest::newRow("other control character") << "a\x01" "b" << false << "a control character has no spelling there";
     QTest::newRow("delete") << "a\x7f" << false << "a control character has no spelling there";
+    // The depfile is UTF-8: a whole pair is a letter like any other, half of one has no bytes there.
+    QTest::newRow("letters outside the Basic Multilingual Plane") << "shaders-\U0001F600-\u0436" << false << "";
+    const QString halfPair = QStringLiteral("half of a surrogate pair has no spelling there");
+    const QChar high(0xd83d);
+    const QChar low(0xde00);
+    QTest::newRow("high surrogate alone") << QStringLiteral("a") + high + QStringLiteral("b") << false << halfPair;
+    QTest::newRow("high surrogate at the end") << QStringLiteral("ab") + high << true << halfPair;
+    QTest::newRow("low surrogate alone") << QStringLiteral("a") + low + QStringLiteral("b") << false << halfPair;
+    QTest::newRow("two high surrogates") << QString(high) + high + low << false << halfPair;
     for (const char c : QByteArray("\"&'*;<=>?^`|")) {
         QTest::addRow("'%c'", c) << QStringLiteral("a%1b").arg(QLatin1Char(c)) << false
                                  << QStringLiteral("'%1'").arg(QLatin1Char(c)) + both;
@@ -258,7 +267,7 @@ void DepfileTest::runWritesDepfileAfterHeader()
     QCOMPARE(readFile(outPath), testsupport::goldenHeader());
 
     // A colon in a path, as after a Windows drive letter, is escaped.
-    const auto spelled = [](const QString &path) { return path.toLocal8Bit().replace(":", "\\:"); };
+    const auto spelled = [](const QString &path) { return path.toUtf8().replace(":", "\\:"); };
     const QByteArray depfile = readFile(depPath);
     QVERIFY(depfile.startsWith(spelled(outPath) + ": \\\n  "));
     QVERIFY(depfile.contains("  " + spelled(componentPath(shaders, QStringLiteral("crt-scanline.slang"))) + " \\\n"));

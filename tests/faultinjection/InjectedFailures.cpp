@@ -4,16 +4,20 @@
 // its absolute path, links resolved:
 //   PASSBAKE_FAIL_OPEN    opening that file fails, as after a change of permissions
 //   PASSBAKE_FAIL_READ    reading that file fails after its first read
-//   PASSBAKE_FAIL_FSYNC   syncing fails for files whose path starts so
-//   PASSBAKE_FAIL_CLOSE   closing closes, then fails, for files whose path starts so
+//   PASSBAKE_FAIL_FSYNC   syncing fails for that file and its temporary files
+//   PASSBAKE_FAIL_CLOSE   closing closes, then fails, for that file and its temporary files
 //   PASSBAKE_FAIL_RENAME  renaming onto that path fails
 // With PASSBAKE_RAISE set to a signal's number, the operation named does not
 // fail: the process raises that signal at it, then goes ahead, so a test
 // interrupts the run at a step of its choosing instead of at a moment.
+// With PASSBAKE_RENAME_GATE set to a path, every rename waits until something
+// stands there, so that the test lets the commits of runs started together go
+// on at one moment.
 #include "Platform.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <csignal>
 
@@ -49,6 +53,15 @@ QString resolved(const QString &path)
     return directory.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : directory + '/' + info.fileName();
 }
 
+// The file at wanted, or a temporary file the tool makes beside it: its name
+// after ".passbake-".
+bool isFileOrTemporary(const QString &actual, const QString &wanted)
+{
+    const QFileInfo file(wanted);
+    return actual == wanted
+        || actual.startsWith(file.path() + QStringLiteral("/.passbake-") + file.fileName() + QLatin1Char('.'));
+}
+
 bool operationMatches(Operation operation, const QString &path, int readsSoFar)
 {
     const QString wanted = qEnvironmentVariable(variableOf(operation));
@@ -60,7 +73,7 @@ bool operationMatches(Operation operation, const QString &path, int readsSoFar)
         return readsSoFar > 0 && actual == wanted;
     case Operation::Sync:
     case Operation::Close:
-        return actual.startsWith(wanted);
+        return isFileOrTemporary(actual, wanted);
     default:
         return actual == wanted;
     }
@@ -70,6 +83,9 @@ bool operationMatches(Operation operation, const QString &path, int readsSoFar)
 
 bool injectedFailure(Operation operation, const QString &path, int readsSoFar)
 {
+    const QString gate = qEnvironmentVariable("PASSBAKE_RENAME_GATE");
+    while (operation == Operation::Rename && !gate.isEmpty() && !QFileInfo::exists(gate))
+        QThread::msleep(1);
     if (!operationMatches(operation, path, readsSoFar))
         return false;
     const int signal = qEnvironmentVariableIntValue("PASSBAKE_RAISE");

@@ -37,11 +37,22 @@ bool breaksAfterBackslash(QChar c)
     return c == u'#' || c == u'$' || c == u':';
 }
 
+// The depfile is UTF-8, which cannot carry a surrogate without its other half.
+bool isLoneSurrogate(const QString &path, qsizetype i)
+{
+    const QChar c = path.at(i);
+    if (c.isHighSurrogate())
+        return i + 1 == path.size() || !path.at(i + 1).isLowSurrogate();
+    return c.isLowSurrogate() && (i == 0 || !path.at(i - 1).isHighSurrogate());
+}
+
 QString characterProblem(const QString &path, qsizetype i, DepfileRole role)
 {
     const QChar c = path.at(i);
     if (c.unicode() < 0x20 || c.unicode() == 0x7f)
         return controlCharacterProblem(c);
+    if (isLoneSurrogate(path, i))
+        return QStringLiteral("half of a surrogate pair has no spelling there");
     if (kUnspellable.contains(c))
         return bothReadProblem(QLatin1Char('\'') + c + QLatin1Char('\''));
     // Make reads a target holding "%" as a pattern rule.

@@ -2,8 +2,10 @@
 
 #include "Platform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRandomGenerator>
 
 #include <vector>
@@ -16,33 +18,58 @@ namespace {
 constexpr int kMaxLinkDepth = 40;
 constexpr int kMaxNameAttempts = 100;
 constexpr int kRandomSuffixLength = 6;
+const char kRandomAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// The files a run makes beside its outputs: temporary files and second names
+// ".passbake-NAME.XXXXXX.tmp", and the lock of each directory ".passbake.lock".
+// Under the lock of a directory no other run has a file of the first kind
+// there, so each one found is a killed run's.
+const QLatin1String kBesidePrefix(".passbake-");
+const QLatin1String kBesideSuffix(".tmp");
+const QLatin1String kLockFileName(".passbake.lock");
 
 // Where the bytes of one request go, and what is kept to undo it.
 struct PreparedOutput {
     QString target;       // the file replaced, symbolic links followed
+    QString directory;    // the target's directory, canonical; empty when there is none
     QString temporary;    // the new bytes, beside the target; empty when written in place
     QString backup;       // the previous bytes, beside the target; empty when there was no file
     bool inPlace = false; // a device, FIFO or open stream
     bool isStream = false;
+    bool kept = false;    // holds the request's bytes already
     platform::File stream;
     bool replaced = false;
 };
 
 // A name beside target that nothing uses yet: the target's name, cut short
 // where a long one would make the whole exceed the longest name a directory
-// entry may have, and a random suffix.
+// entry may have, between the prefix and a random suffix.
 QString nameBeside(const QString &target)
 {
     const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
     const QString directory = target.left(slash + 1);
     QString name = target.mid(slash + 1);
-    static const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString suffix = QStringLiteral(".");
     for (int i = 0; i < kRandomSuffixLength; ++i)
-        suffix += QLatin1Char(kAlphabet[QRandomGenerator::global()->bounded(int(sizeof kAlphabet - 1))]);
-    while (!name.isEmpty() && !platform::fileNameFits(name + suffix))
+        suffix += QLatin1Char(kRandomAlphabet[QRandomGenerator::global()->bounded(int(sizeof kRandomAlphabet - 1))]);
+    suffix += kBesideSuffix;
+    while (!name.isEmpty() && !platform::fileNameFits(kBesidePrefix + name + suffix))
         name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
-    return directory + name + suffix;
+    return directory + kBesidePrefix + name + suffix;
+}
+
+bool isNameBeside(const QString &name)
+{
+    const qsizetype randomEnd = name.size() - kBesideSuffix.size();
+    const qsizetype dot = randomEnd - kRandomSuffixLength - 1;
+    if (!name.startsWith(kBesidePrefix) || !name.endsWith(kBesideSuffix) || dot < kBesidePrefix.size()
+        || name.at(dot) != QLatin1Char('.'))
+        return false;
+    for (qsizetype i = dot + 1; i < randomEnd; ++i) {
+        if (!QLatin1String(kRandomAlphabet).contains(name.at(i)))
+            return false;
+    }
+    return true;
 }
 
 // Creates a new file beside target, with the permissions of the file there
@@ -91,29 +118,59 @@ void removeIfNamed(const QString &path)
         platform::removeFile(path);
 }
 
-// Writes the request's bytes to a temporary file beside its target, and keeps
-// the previous file under a second name.
-OutputFailure::Step prepare(const OutputRequest &request, PreparedOutput &output)
+// True when path is a regular file holding exactly bytes.
+bool fileHoldsBytes(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != bytes.size())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
+// Where the request's bytes go: an open stream or a device or FIFO, written
+// in place, or else the file at the end of its links.
+OutputFailure::Step resolve(const OutputRequest &request, PreparedOutput &output)
 {
     if (namesOpenStream(request.path, output.stream)) {
         output.inPlace = true;
         output.isStream = true;
         return OutputFailure::None;
     }
-    QString target;
-    if (!followLinks(request.path, target))
+    if (!followLinks(request.path, output.target)) {
+        // The system follows the loop as far as it goes, and says why it stops.
+        platform::FileStatus looping;
+        platform::fileStatus(request.path, looping);
         return OutputFailure::Open;
-    output.target = target;
+    }
+    platform::FileStatus status;
+    output.inPlace = platform::fileStatus(output.target, status) && !status.regular && !status.directory;
+    // As the system finds it: a ".." climbs from where a link before it leads.
+    output.directory = QFileInfo(QFileInfo(output.target).path()).canonicalFilePath();
+    return OutputFailure::None;
+}
+
+QString fileName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Writes the request's bytes to a temporary file beside its target, and keeps
+// the previous file under a second name. Runs under the lock of the target's
+// directory, so the previous file is the last one another run committed.
+OutputFailure::Step prepare(const OutputRequest &request, PreparedOutput &output)
+{
+    if (output.inPlace)
+        return OutputFailure::None;
     platform::FileStatus previous;
     const bool exists = platform::fileStatus(output.target, previous);
     // A file that cannot be replaced fails here, before its second name (which
     // could not be removed either) is made.
-    if (exists && (previous.directory || !previous.replaceable))
+    if (exists && !platform::canReplace(previous))
         return OutputFailure::Open;
-    if (exists && !previous.regular) {
-        output.inPlace = true;
+    output.kept = request.keepWhenHeld && exists && fileHoldsBytes(output.target, request.bytes);
+    if (output.kept)
         return OutputFailure::None;
-    }
     // The temporary file's name is cut to fit; the rename onto the target's would fail.
     if (!platform::fileNameFits(QFileInfo(output.target).fileName()))
         return OutputFailure::Open;
@@ -167,6 +224,96 @@ bool fail(std::vector<PreparedOutput> &outputs, int index, OutputFailure::Step s
     return false;
 }
 
+// The directories in which the run replaces or creates files, each once, by
+// the identity of the directory: two runs take their locks in one order, and
+// no run takes one lock twice.
+QStringList directoriesToLock(const std::vector<PreparedOutput> &outputs)
+{
+    QMap<QString, QString> directoryOfIdentity;
+    for (const PreparedOutput &output : outputs) {
+        platform::FileStatus status;
+        if (!output.inPlace && !output.directory.isEmpty() && platform::fileStatus(output.directory, status))
+            directoryOfIdentity.insert(status.identity, output.directory);
+    }
+    return directoryOfIdentity.values();
+}
+
+bool isTarget(const std::vector<PreparedOutput> &outputs, const QString &directory, const QString &name)
+{
+    for (const PreparedOutput &output : outputs) {
+        if (!output.inPlace && output.directory == directory && fileName(output.target) == name)
+            return true;
+    }
+    return false;
+}
+
+// The temporary files and second names a killed run left in directory, which
+// the run holds the lock of; a file the run is to write keeps its bytes.
+void removeLeftovers(const QString &directory, const std::vector<PreparedOutput> &outputs)
+{
+    const QDir dir(directory);
+    const QStringList names = dir.entryList({kBesidePrefix + QLatin1Char('*') + kBesideSuffix},
+                                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (isNameBeside(name) && !isTarget(outputs, directory, name))
+            platform::removeFile(dir.filePath(name));
+    }
+}
+
+// A directory whose lock file cannot be made or locked is written unlocked.
+// Where it cannot be made, as in a read-only directory, no other file can, so
+// the commit fails there as it would unless the file there holds its bytes
+// already; a file system without locks is written as though no other run were.
+bool lockDirectories(const std::vector<PreparedOutput> &outputs, std::vector<platform::FileLock> &locks)
+{
+    for (const QString &directory : directoriesToLock(outputs)) {
+        platform::FileLock lock;
+        switch (platform::lockFile(QDir(directory).filePath(kLockFileName), lock)) {
+        case platform::Locking::Locked:
+            locks.push_back(lock);
+            removeLeftovers(directory, outputs);
+            break;
+        case platform::Locking::Unavailable:
+            break;
+        case platform::Locking::Interrupted:
+            return false;
+        }
+    }
+    return true;
+}
+
+bool commit(const QList<OutputRequest> &requests, std::vector<PreparedOutput> &outputs, OutputFailure &failure)
+{
+    for (int i = 0; i < requests.size(); ++i) {
+        const OutputFailure::Step step = prepare(requests.at(i), outputs[static_cast<std::size_t>(i)]);
+        if (step != OutputFailure::None || platform::interruption())
+            return fail(outputs, i, step, failure);
+    }
+    for (int i = 0; i < requests.size(); ++i) {
+        PreparedOutput &output = outputs[static_cast<std::size_t>(i)];
+        if (output.inPlace || output.kept)
+            continue;
+        if (!platform::replaceFile(output.temporary, output.target))
+            return fail(outputs, i, OutputFailure::Write, failure);
+        output.replaced = true;
+        if (platform::interruption())
+            return fail(outputs, i, OutputFailure::Interrupted, failure);
+    }
+    // Bytes written to a device or stream cannot be taken back: the last point to stop at.
+    if (platform::interruption())
+        return fail(outputs, -1, OutputFailure::Interrupted, failure);
+    for (int i = 0; i < requests.size(); ++i) {
+        if (!outputs[static_cast<std::size_t>(i)].inPlace)
+            continue;
+        const OutputFailure::Step step = writeInPlace(outputs[static_cast<std::size_t>(i)], requests.at(i).bytes);
+        if (step != OutputFailure::None)
+            return fail(outputs, i, step, failure);
+    }
+    for (const PreparedOutput &output : outputs)
+        removeIfNamed(output.backup);
+    return true;
+}
+
 } // namespace
 
 bool namesOpenStream(const QString &path, platform::File &stream)
@@ -211,48 +358,22 @@ bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure)
     failure = OutputFailure();
     std::vector<PreparedOutput> outputs(static_cast<std::size_t>(requests.size()));
     for (int i = 0; i < requests.size(); ++i) {
-        const OutputFailure::Step step = prepare(requests.at(i), outputs[static_cast<std::size_t>(i)]);
-        if (step != OutputFailure::None || platform::interruption())
-            return fail(outputs, i, step, failure);
-    }
-    for (int i = 0; i < requests.size(); ++i) {
-        PreparedOutput &output = outputs[static_cast<std::size_t>(i)];
-        if (output.inPlace)
-            continue;
-        if (!platform::replaceFile(output.temporary, output.target))
-            return fail(outputs, i, OutputFailure::Write, failure);
-        output.replaced = true;
-        if (platform::interruption())
-            return fail(outputs, i, OutputFailure::Interrupted, failure);
-    }
-    // Bytes written to a device or stream cannot be taken back: the last point to stop at.
-    if (platform::interruption())
-        return fail(outputs, -1, OutputFailure::Interrupted, failure);
-    for (int i = 0; i < requests.size(); ++i) {
-        if (!outputs[static_cast<std::size_t>(i)].inPlace)
-            continue;
-        const OutputFailure::Step step = writeInPlace(outputs[static_cast<std::size_t>(i)], requests.at(i).bytes);
+        const OutputFailure::Step step = resolve(requests.at(i), outputs[static_cast<std::size_t>(i)]);
         if (step != OutputFailure::None)
             return fail(outputs, i, step, failure);
     }
-    for (const PreparedOutput &output : outputs)
-        removeIfNamed(output.backup);
-    return true;
+    std::vector<platform::FileLock> locks;
+    const bool written = lockDirectories(outputs, locks) ? commit(requests, outputs, failure)
+                                                         : fail(outputs, -1, OutputFailure::Interrupted, failure);
+    for (auto lock = locks.rbegin(); lock != locks.rend(); ++lock)
+        platform::unlockFile(*lock);
+    return written;
 }
 
 QByteArray textFileBytes(const QByteArray &lines)
 {
     const QByteArray lineEnd = platform::kTextLineEnd;
     return lineEnd == "\n" ? lines : QByteArray(lines).replace('\n', lineEnd);
-}
-
-bool fileHoldsBytes(const QString &path, const QByteArray &bytes)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() != bytes.size())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
 } // namespace passbake

@@ -12,6 +12,7 @@ namespace passbake {
 struct OutputRequest {
     QString path;
     QByteArray bytes;
+    bool keepWhenHeld = false; // a file, not an open stream, that holds bytes already is left alone
 };
 
 // Which request failed, and at which step.
@@ -43,6 +44,14 @@ struct OutputFailure {
 // the system follows it: the file it names is replaced and the link stays. A signal
 // recorded by the platform layer stops the run between two steps and rolls
 // back like a failure. On failure fills failure and returns false.
+//
+// Another run on the same directories waits: from the check whether a file
+// holds its bytes already to the end of a roll-back, the run holds the lock
+// of each directory it replaces or creates a file in (a lock file there, in
+// the order of the directories' identities). Every run thus ends with the
+// outputs of one run, and a roll-back puts back what the last run committed.
+// Holding a lock, the run first removes the temporary files and second names
+// that a killed run left in that directory.
 bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure);
 
 // True when path, links followed, leads to what one of the process's streams
@@ -60,8 +69,5 @@ bool followLinks(const QString &path, QString &target);
 // Text lines ending in line feeds as a text file of the platform holds them:
 // each line ends in a carriage return and a line feed on Windows.
 QByteArray textFileBytes(const QByteArray &lines);
-
-// True when path is a regular file holding exactly bytes.
-bool fileHoldsBytes(const QString &path, const QByteArray &bytes);
 
 } // namespace passbake

@@ -35,6 +35,10 @@ enum class Creation {
 
 // Status of the file at path; false when nothing stands there or it cannot be told.
 bool fileStatus(const QString &path, FileStatus &status);
+// True when a file renamed to the path of status replaces what stands there;
+// false, with the reason, for a directory, and on Windows for a read-only
+// file, which it refuses to rename over or remove.
+bool canReplace(const FileStatus &status);
 
 // Creates a file that did not exist, for writing, with the permissions of
 // previous when given.
@@ -55,6 +59,31 @@ Creation keepSecondName(const QString &existing, const QString &secondName);
 // Renames from to to, replacing whatever file stands at to.
 bool replaceFile(const QString &from, const QString &to);
 bool removeFile(const QString &path);
+// Makes the directory at path, whose parent exists; true as well when a
+// directory stands there already.
+bool makeDirectory(const QString &path);
+
+// An exclusive advisory lock held on a lock file, which every holder may remove.
+struct FileLock {
+    qintptr handle = -1;
+    QString path;
+};
+
+enum class Locking {
+    Locked,
+    Unavailable, // the lock file cannot be made or locked there, as in a read-only directory
+    Interrupted, // a signal cut the wait short
+};
+
+// Takes the lock of the file at path, making the file when none stands there,
+// and waits for any other process that holds it. The file that stands at path
+// once the lock is held is the one locked: a holder that removed it on its
+// way out does not leave the next one a lock nobody else sees.
+Locking lockFile(const QString &path, FileLock &lock);
+// Releases the lock and removes its file, so that the last holder leaves none
+// behind. Ending the process releases the lock too, and leaves the file for
+// the next holder to take.
+void unlockFile(const FileLock &lock);
 
 // True when a directory entry may hold name; false counts as a failure, a name too long.
 bool fileNameFits(const QString &name);

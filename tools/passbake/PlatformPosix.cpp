@@ -10,6 +10,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,7 +114,7 @@ bool fileStatus(const QString &path, FileStatus &status)
 {
     struct stat info;
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
+        return failedWith(errno);
     status.directory = S_ISDIR(info.st_mode);
     status.regular = S_ISREG(info.st_mode);
     status.identity = identityOf(info);
@@ -122,6 +123,11 @@ bool fileStatus(const QString &path, FileStatus &status)
     // bit copied onto it would hand that user's rights to the old file's users.
     status.permissions = info.st_mode & 0777;
     return true;
+}
+
+bool canReplace(const FileStatus &status)
+{
+    return !status.directory || failedWith(EISDIR);
 }
 
 Creation createNewFile(const QString &path, const FileStatus *previous, File &file)
@@ -213,6 +219,55 @@ bool replaceFile(const QString &from, const QString &to)
 bool removeFile(const QString &path)
 {
     return ::unlink(QFile::encodeName(path).constData()) == 0 || failedWith(errno);
+}
+
+bool makeDirectory(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    return ::mkdir(name.constData(), 0777) == 0
+        || (errno == EEXIST && ::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode)) || failedWith(errno);
+}
+
+Locking lockFile(const QString &path, FileLock &lock)
+{
+    const QByteArray name = QFile::encodeName(path);
+    for (;;) {
+        // Read access is all flock needs, so a lock file another user made can be locked too.
+        const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+        if (fd < 0 && errno == EINTR && !cutShort(errno))
+            continue;
+        if (fd < 0) {
+            failedWith(errno);
+            return cutShort(errno) ? Locking::Interrupted : Locking::Unavailable;
+        }
+        int locked = -1;
+        do
+            locked = ::flock(fd, LOCK_EX);
+        while (locked != 0 && errno == EINTR && !cutShort(errno));
+        if (locked != 0) {
+            const int error = errno;
+            ::close(fd);
+            failedWith(error);
+            return cutShort(error) ? Locking::Interrupted : Locking::Unavailable;
+        }
+        struct stat held;
+        struct stat named;
+        if (::fstat(fd, &held) == 0 && ::lstat(name.constData(), &named) == 0 && held.st_dev == named.st_dev
+            && held.st_ino == named.st_ino) {
+            lock = FileLock{fd, path};
+            return Locking::Locked;
+        }
+        ::close(fd);
+    }
+}
+
+// Removed while still held: a process waiting for the lock then finds another
+// file, or none, at the path and locks that one instead.
+void unlockFile(const FileLock &lock)
+{
+    ::unlink(QFile::encodeName(lock.path).constData());
+    ::close(static_cast<int>(lock.handle));
 }
 
 bool fileNameFits(const QString &name)

@@ -21,6 +21,8 @@ namespace {
 
 // The longest name a directory entry may hold, in UTF-16 code units.
 constexpr int kLongestFileName = 255;
+// How long a wait for a lock sleeps between two tries.
+constexpr DWORD kLockPollMilliseconds = 5;
 
 // The names Win32 opens as a device whatever follows them after a dot.
 const char16_t *const kDeviceNames[] = {
@@ -148,7 +150,7 @@ bool describeHandle(HANDLE handle, const QString &otherIdentity, FileStatus &sta
     BY_HANDLE_FILE_INFORMATION information;
     const bool onDisk = ::GetFileType(handle) == FILE_TYPE_DISK;
     if (onDisk && !::GetFileInformationByHandle(handle, &information))
-        return false;
+        return failed();
     status.directory = onDisk && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
     status.regular = onDisk && !status.directory;
     status.replaceable = !onDisk || !(information.dwFileAttributes & FILE_ATTRIBUTE_READONLY);
@@ -187,10 +189,16 @@ bool fileStatus(const QString &path, FileStatus &status)
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return false;
+        return failed();
     const bool known = describeHandle(handle, QStringLiteral("device:") + path.toCaseFolded(), status);
     ::CloseHandle(handle);
     return known;
+}
+
+// What MoveFileExW says when it is asked to rename over either.
+bool canReplace(const FileStatus &status)
+{
+    return (!status.directory && status.replaceable) || failedWith(ERROR_ACCESS_DENIED);
 }
 
 Creation createNewFile(const QString &path, const FileStatus *, File &file)
@@ -288,6 +296,66 @@ bool removeFile(const QString &path)
     return ::DeleteFileW(widePath(path).c_str()) || failed();
 }
 
+bool makeDirectory(const QString &path)
+{
+    const std::wstring name = widePath(path);
+    if (::CreateDirectoryW(name.c_str(), nullptr))
+        return true;
+    const DWORD error = ::GetLastError();
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
+    return (error == ERROR_ALREADY_EXISTS && attributes != INVALID_FILE_ATTRIBUTES
+            && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        || failedWith(error);
+}
+
+// Opened without delete sharing, so that no holder removes the file while
+// another has it open: the last one to close it removes it, through a handle
+// that shares nothing, which only that one can open.
+Locking lockFile(const QString &path, FileLock &lock)
+{
+    const std::wstring name = widePath(path);
+    for (;;) {
+        const HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                            FILE_ATTRIBUTE_HIDDEN, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            // Another holder is removing the file: it is gone once that handle closes.
+            if (::GetLastError() != ERROR_SHARING_VIOLATION) {
+                failed();
+                return Locking::Unavailable;
+            }
+            if (caughtSignal != 0)
+                return Locking::Interrupted;
+            ::Sleep(kLockPollMilliseconds);
+            continue;
+        }
+        // Polled, so that an interruption recorded on the console's thread ends the wait.
+        for (;;) {
+            OVERLAPPED whole = {};
+            if (::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
+                lock = FileLock{reinterpret_cast<qintptr>(handle), path};
+                return Locking::Locked;
+            }
+            const DWORD error = ::GetLastError();
+            if (error != ERROR_LOCK_VIOLATION || caughtSignal != 0) {
+                ::CloseHandle(handle);
+                failedWith(error);
+                return error == ERROR_LOCK_VIOLATION ? Locking::Interrupted : Locking::Unavailable;
+            }
+            ::Sleep(kLockPollMilliseconds);
+        }
+    }
+}
+
+void unlockFile(const FileLock &lock)
+{
+    ::CloseHandle(reinterpret_cast<HANDLE>(lock.handle));
+    const HANDLE last = ::CreateFileW(widePath(lock.path).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (last != INVALID_HANDLE_VALUE)
+        ::CloseHandle(last);
+}
+
 bool fileNameFits(const QString &name)
 {
     return name.size() <= kLongestFileName || failedWith(ERROR_FILENAME_EXCED_RANGE);
@@ -311,6 +379,9 @@ QString lastFailureReason()
                                           reinterpret_cast<wchar_t *>(&text), 0, nullptr);
     QString reason = QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed();
     ::LocalFree(text);
+    // Some codes have no text in the system's messages; the number still tells which.
+    if (reason.isEmpty())
+        return QStringLiteral("error %1").arg(lastError);
     // The system's sentences end in a full stop, strerror's reasons do not.
     if (reason.endsWith(QLatin1Char('.')))
         reason.chop(1);

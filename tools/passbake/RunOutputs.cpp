@@ -145,36 +145,37 @@ bool planDepfile(const CommandLine &commandLine, const RunRecord &run, QList<Pla
     const QStringList inputs = depfileInputs(run.inputs, commandLine.shadersDir);
     if (!checkDepfileCanSpell(target, inputs, error))
         return false;
-    outputs.append({PlannedOutput::Depfile, commandLine.depfilePath, depfileText(target, inputs).toLocal8Bit()});
+    outputs.append({PlannedOutput::Depfile, commandLine.depfilePath, depfileText(target, inputs).toUtf8()});
     return true;
 }
 
-// A file that holds exactly its bytes already is left alone: a new
-// modification time alone would recompile everything that includes the header,
-// or redo whatever a build makes from the pictures or reads from the depfile.
-// An open stream is written whatever it holds: bytes appended to a log are new ones.
-bool isInPlace(const PlannedOutput &output)
-{
-    platform::File stream;
-    return !namesOpenStream(output.path, stream) && fileHoldsBytes(output.path, output.bytes);
-}
-
+// A file that holds its bytes already is left alone: a new modification time
+// alone would recompile everything that includes the header, or redo whatever
+// a build makes from the pictures or reads from the depfile.
 bool writePlanned(const QList<PlannedOutput> &outputs, Diagnostic *error)
 {
     QList<OutputRequest> requests;
-    QList<const PlannedOutput *> requested;
-    for (const PlannedOutput &output : outputs) {
-        if (isInPlace(output))
-            continue;
-        requests.append({output.path, output.bytes});
-        requested.append(&output);
-    }
+    for (const PlannedOutput &output : outputs)
+        requests.append({output.path, output.bytes, true});
     OutputFailure failure;
     if (writeOutputs(requests, failure))
         return true;
     *error = failure.step == OutputFailure::Interrupted ? interruptedRun()
-                                                        : writeFailure(*requested.at(failure.index), failure);
+                                                        : writeFailure(outputs.at(failure.index), failure);
     return false;
+}
+
+// Every missing directory from the outermost down, as mkdir -p makes them.
+// The path is taken as written, so that a ".." climbs from where a link
+// before it leads, as it does in the paths of the pictures.
+bool makeDirectories(const QString &path)
+{
+    platform::FileStatus status;
+    if (platform::fileStatus(path, status))
+        return status.directory || platform::makeDirectory(path);
+    const QString parent = QFileInfo(path).path();
+    return (parent == path || platform::fileStatus(parent, status) || makeDirectories(parent))
+        && platform::makeDirectory(path);
 }
 
 } // namespace
@@ -191,9 +192,10 @@ bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, Diagn
         return false;
     if (!checkNoDeviceNames(outputs, error) || !checkOutputsAreDistinct(outputs, run.pathsLookedAt, error))
         return false;
-    if (!commandLine.graphDir.isEmpty() && !QDir().mkpath(commandLine.graphDir)) {
+    if (!commandLine.graphDir.isEmpty() && !makeDirectories(commandLine.graphDir)) {
         *error = diagnostic(QStringLiteral("failed to create %1").arg(quoted(commandLine.graphDir)),
                             commandLine.graphDir);
+        error->notes.append(platform::lastFailureReason());
         return false;
     }
     return writePlanned(outputs, error);
