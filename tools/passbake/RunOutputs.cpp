@@ -149,14 +149,11 @@ bool planDepfile(const CommandLine &commandLine, const RunRecord &run, QList<Pla
     return true;
 }
 
-// A file that holds its bytes already is left alone: a new modification time
-// alone would recompile everything that includes the header, or redo whatever
-// a build makes from the pictures or reads from the depfile.
 bool writePlanned(const QList<PlannedOutput> &outputs, Diagnostic *error)
 {
     QList<OutputRequest> requests;
     for (const PlannedOutput &output : outputs)
-        requests.append({output.path, output.bytes, true});
+        requests.append({output.path, output.bytes});
     OutputFailure failure;
     if (writeOutputs(requests, failure))
         return true;
