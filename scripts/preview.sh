@@ -41,9 +41,9 @@ passbake=("$build/tools/passbake/passbake" --quiet --shaders-dir "$shaders" --ou
 # The tree first, then its compiled programs against the graphs.
 "${passbake[@]}"
 echo "preview: compiling the programs of $shaders"
-tests/spirv/install-compilers.sh "$build/compilers" >/dev/null
+slang=$(tests/spirv/install-compilers.sh)
 rm -rf "$build/spirv"
-examples/renderer/compile-programs.sh "$build/compilers/node_modules" "$shaders" "$build/spirv"
+examples/renderer/compile-programs.sh "$slang" "$shaders" "$build/spirv"
 "${passbake[@]}" --spirv-dir "$build/spirv"
 
 cmake --build "$build" --target passbake_renderer >/dev/null

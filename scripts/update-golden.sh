@@ -27,9 +27,9 @@ build/golden/tools/passbake/passbake --shaders-dir shaders --out tests/golden/Re
 build/golden/tools/passbake/passbake --help >tests/golden/help.txt
 
 cmake --build build/golden --target passbake_renderer
-tests/spirv/install-compilers.sh build/golden/compilers >/dev/null
+slang=$(tests/spirv/install-compilers.sh)
 rm -rf build/golden/spirv examples/renderer/goldens
-examples/renderer/compile-programs.sh build/golden/compilers/node_modules shaders build/golden/spirv
+examples/renderer/compile-programs.sh "$slang" shaders build/golden/spirv
 examples/renderer/lavapipe-run.sh "$PWD/build/golden/cache" build/golden/examples/renderer/passbake_renderer \
   --spirv-dir build/golden/spirv --goldens examples/renderer/goldens --contact-sheet docs/renderer-presets.png >/dev/null
 git --no-pager status --short -- tests/golden examples/renderer/goldens docs/renderer-presets.png

@@ -92,6 +92,13 @@ void RenderGoldensTest::initTestCase()
 {
     QString error;
     QVERIFY2(loadManifestPresets(&m_presets, &error), qPrintable(error));
+    if (QDir(QString::fromUtf8(kSpirvDir)).isEmpty(QDir::Files)) {
+        const QString message = QStringLiteral("no compiled programs in %1 (passbake_render_programs makes them)")
+                                    .arg(QString::fromUtf8(kSpirvDir));
+        if (!onCi())
+            QSKIP(qPrintable(message));
+        QFAIL(qPrintable(message));
+    }
     DeviceFailure failure;
     if (!createDevice(&m_gpu, &failure)) {
         if (failure.noDevice && !onCi())
