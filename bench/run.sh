@@ -44,13 +44,13 @@ for mib in "${sizes[@]}"; do
 done
 
 # The sample tree's fragment programs, compiled as the tests compile them.
-tests/spirv/install-compilers.sh "$build/compilers" >/dev/null
+slang=$(tests/spirv/install-compilers.sh)
 mkdir "$work/spv"
 slang_pairs=()
 for source in shaders/vulkan/components/*.slang; do
   slang_pairs+=("$source" "$work/spv/$(basename "$source" .slang).frag.spv")
 done
-node tests/spirv/slangc.mjs "$build/compilers/node_modules" "${slang_pairs[@]}"
+node tests/spirv/slangc.mjs "$slang" "${slang_pairs[@]}"
 for source in shaders/vulkan/components/*.frag; do
   glslc -o "$work/spv/$(basename "$source").spv" "$source"
 done

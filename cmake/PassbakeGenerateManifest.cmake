@@ -37,18 +37,6 @@
 # passbake::passbake target (passbake's own build, or the passbakeTools package
 # found natively or under PASSBAKE_HOST_PATH in a cross build).
 
-# Run as a script (cmake -P) before a Makefile build of a header's target: a
-# missing generated file removes the stamp, so Make reruns passbake. Ninja
-# knows the files as the command's byproducts and needs no such step.
-if(CMAKE_SCRIPT_MODE_FILE AND DEFINED PASSBAKE_RESTAMP_HEADER)
-  foreach(generated IN ITEMS "${PASSBAKE_RESTAMP_HEADER}" "${PASSBAKE_RESTAMP_HEADER}.d" ${PASSBAKE_RESTAMP_GRAPH_DIR})
-    if(NOT EXISTS "${generated}")
-      file(REMOVE "${PASSBAKE_RESTAMP_HEADER}.stamp")
-    endif()
-  endforeach()
-  return()
-endif()
-
 include_guard(GLOBAL)
 
 # Imports passbake::passbake for the whole build from the passbakeTools package
@@ -227,13 +215,16 @@ endfunction()
 # The command that runs passbake. Its output is a stamp and the header and the
 # depfile are byproducts, so an unchanged header (whose time passbake keeps)
 # leaves the command satisfied under Make, Ninja restats the header before
-# recompiling anything, and a deleted one is made again. Named after the whole
-# output path, neither the stamp nor the depfile is shared by two headers.
-function(_passbake_add_command tool shaders_dir output graph_dir spirv_dir diagnostics quiet depends spirv_depends)
+# recompiling anything, and a deleted one is made again. The stamp and the
+# depfile are named after the whole output path (bookkeeping, below), so no
+# two headers share them.
+function(_passbake_add_command tool shaders_dir output bookkeeping graph_dir spirv_dir diagnostics quiet depends
+         spirv_depends)
   get_filename_component(output_dir "${output}" DIRECTORY)
   get_filename_component(output_name "${output}" NAME)
-  set(stamp "${output}.stamp")
-  set(depfile "${output}.d")
+  get_filename_component(bookkeeping_dir "${bookkeeping}" DIRECTORY)
+  set(stamp "${bookkeeping}.stamp")
+  set(depfile "${bookkeeping}.d")
   set(options --diagnostics "${diagnostics}")
   if(graph_dir)
     # The catalogue, and so the set of pictures, is the tool's: the directory
@@ -256,19 +247,36 @@ function(_passbake_add_command tool shaders_dir output graph_dir spirv_dir diagn
   if(quiet)
     list(APPEND options --quiet)
   endif()
-  _passbake_target_rerun("${output}" rerun ${depends})
+  _passbake_target_rerun("${output}" "${bookkeeping}" rerun ${depends})
+  set(byproducts "${output}" "${depfile}" ${graph_dir})
+  set(generated_files)
+  if(CMAKE_GENERATOR MATCHES "Makefiles")
+    # Make decides from file times alone and knows nothing of a deleted
+    # byproduct. So each generated file is the output of a rule of its own
+    # with no prerequisites, whose command runs only when the file is missing;
+    # the stamp depends on them, and Make then reruns passbake. A no-op build
+    # starts no process for them. One rule for all would make the others
+    # depend on the first and touch them whenever it is newer.
+    foreach(generated IN LISTS byproducts)
+      get_filename_component(generated_name "${generated}" NAME)
+      add_custom_command(OUTPUT "${generated}" COMMAND "${CMAKE_COMMAND}" -E true
+        COMMENT "${generated_name} is missing: passbake reruns" VERBATIM)
+    endforeach()
+    set(generated_files ${byproducts})
+    set(byproducts)
+  endif()
   # Under NEW, CMake rewrites the depfile into the form the generator reads,
   # whatever policy version the calling project asked for.
   cmake_policy(PUSH)
   cmake_policy(SET CMP0116 NEW)
   add_custom_command(
     OUTPUT "${stamp}"
-    BYPRODUCTS "${output}" "${depfile}" ${graph_dir}
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${output_dir}"
+    BYPRODUCTS ${byproducts}
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${output_dir}" "${bookkeeping_dir}"
     COMMAND ${command} --shaders-dir "${shaders_dir}" --out "${output}" ${options}
             --depfile "${depfile}" --depfile-target "${stamp}"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
-    DEPENDS "${tool}" ${depends} ${spirv_depends} ${rerun}
+    DEPENDS "${tool}" ${depends} ${spirv_depends} ${rerun} ${generated_files}
     DEPFILE "${depfile}"
     COMMENT "Generating ${output_name} with passbake"
     VERBATIM)
@@ -280,7 +288,7 @@ endfunction()
 # a target, known by the end of the configuration, the command depends on a
 # symbolic file that is never made, and passbake runs in every build; the stamp
 # and the unchanged header keep that from recompiling anything.
-function(_passbake_target_rerun output out_variable)
+function(_passbake_target_rerun output bookkeeping out_variable)
   set(names)
   foreach(entry IN LISTS ARGN)
     if(entry MATCHES "^[A-Za-z0-9_.+-]+(::[A-Za-z0-9_.+-]+)*$")
@@ -291,7 +299,7 @@ function(_passbake_target_rerun output out_variable)
     set(${out_variable} "" PARENT_SCOPE)
     return()
   endif()
-  set(rerun "${output}.rerun")
+  set(rerun "${bookkeeping}.rerun")
   add_custom_command(OUTPUT "${rerun}" COMMAND "${CMAKE_COMMAND}" -E echo_append
     COMMENT "A DEPENDS target of ${output}: passbake reruns" VERBATIM)
   set_source_files_properties("${rerun}" PROPERTIES SYMBOLIC TRUE)
@@ -299,26 +307,27 @@ function(_passbake_target_rerun output out_variable)
   set(${out_variable} "$<$<OR:${names}>:${rerun}>" PARENT_SCOPE)
 endfunction()
 
-# Make decides what to rebuild from times alone, and the header and the
-# depfile are not the command's output: a step of their own, before the
-# target that holds the command, removes the stamp when one of them is gone.
-function(_passbake_add_restamp holder output graph_dir)
-  if(NOT CMAKE_GENERATOR MATCHES "Makefiles")
+# Where the function keeps the stamp, the depfile and the rerun marker of a
+# header, as a path that each gets its suffix appended to: beside a header in
+# the build tree, and in the calling directory's binary directory, under a
+# name of the whole output path, for a header elsewhere (in the source tree,
+# say), which gets nothing beside it but the header.
+function(_passbake_bookkeeping output out_variable)
+  cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${output}" NORMALIZE in_build_tree)
+  if(in_build_tree)
+    set(${out_variable} "${output}" PARENT_SCOPE)
     return()
   endif()
   string(SHA1 key "${output}")
   string(SUBSTRING "${key}" 0 12 key)
-  add_custom_target(passbake_restamp_${key}
-    COMMAND "${CMAKE_COMMAND}" "-DPASSBAKE_RESTAMP_HEADER=${output}" "-DPASSBAKE_RESTAMP_GRAPH_DIR=${graph_dir}"
-            -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
-    VERBATIM)
-  add_dependencies("${holder}" passbake_restamp_${key})
+  get_filename_component(name "${output}" NAME)
+  set(${out_variable} "${CMAKE_CURRENT_BINARY_DIR}/passbake_manifests/${key}/${name}" PARENT_SCOPE)
 endfunction()
 
 # A custom command serves only targets of its own directory. Called from
 # another one, the command goes to a target of passbake's in the calling
 # directory, which the given target is built after.
-function(_passbake_command_holder target output out_variable)
+function(_passbake_command_holder target output stamp out_variable)
   get_target_property(target_dir "${target}" SOURCE_DIR)
   if(target_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
     set(${out_variable} "${target}" PARENT_SCOPE)
@@ -327,7 +336,7 @@ function(_passbake_command_holder target output out_variable)
   string(SHA1 key "${output}")
   string(SUBSTRING "${key}" 0 12 key)
   set(holder passbake_generate_${key})
-  add_custom_target(${holder} DEPENDS "${output}.stamp")
+  add_custom_target(${holder} DEPENDS "${stamp}")
   add_dependencies("${target}" ${holder})
   set(${out_variable} ${holder} PARENT_SCOPE)
 endfunction()
@@ -393,16 +402,18 @@ function(passbake_generate_manifest)
   _passbake_check_depfile_path(SHADERS_DIR "${shaders_dir}")
   _passbake_check_depfile_path(OUTPUT "${output}")
   _passbake_claim_output("${output}" "target '${target}'")
-  _passbake_add_command("${tool}" "${shaders_dir}" "${output}" "${graph_dir}" "${spirv_dir}" "${arg_DIAGNOSTICS}"
-    "${arg_QUIET}" "${arg_DEPENDS}" "${arg_SPIRV_DEPENDS}")
+  _passbake_bookkeeping("${output}" bookkeeping)
+  _passbake_add_command("${tool}" "${shaders_dir}" "${output}" "${bookkeeping}" "${graph_dir}" "${spirv_dir}"
+    "${arg_DIAGNOSTICS}" "${arg_QUIET}" "${arg_DEPENDS}" "${arg_SPIRV_DEPENDS}")
 
   if(make_target)
     add_library("${target}" INTERFACE)
   endif()
-  _passbake_command_holder("${target}" "${output}" holder)
-  _passbake_add_restamp(${holder} "${output}" "${graph_dir}")
+  _passbake_command_holder("${target}" "${output}" "${bookkeeping}.stamp" holder)
   get_filename_component(output_dir "${output}" DIRECTORY)
-  target_sources(${holder} PRIVATE "${output}.stamp" "${output}")
+  target_sources(${holder} PRIVATE "${bookkeeping}.stamp" "${output}")
+  # The header's inline variables need C++17 of every target that compiles it.
+  target_compile_features("${target}" ${scope} cxx_std_17)
   # The directory is the build tree's: an installed or exported target that
   # passes the header on names the installed copy's directory itself.
   target_include_directories("${target}" ${scope} "$<BUILD_INTERFACE:${output_dir}>")

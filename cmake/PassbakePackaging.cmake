@@ -5,18 +5,41 @@
 set(CPACK_PACKAGE_NAME passbake)
 set(CPACK_PACKAGE_VENDOR "passbake")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-# The Maintainer field; the changelog's entries name the same.
-set(CPACK_PACKAGE_CONTACT "passbake maintainers <passbake@example.org>")
+# The Maintainer field and the time every file in the packages carries are
+# those of the changelog's latest entry (its trailer line), as the version and
+# the revision are (the top-level CMakeLists.txt).
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/debian/changelog" passbake_trailer REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT passbake_trailer MATCHES "^ -- ([^<>]+ <[^<>]+>)  (.+)$")
+  message(FATAL_ERROR "passbake: cmake/debian/changelog's latest entry has no trailer ' -- NAME <EMAIL>  DATE'")
+endif()
+set(CPACK_PACKAGE_CONTACT "${CMAKE_MATCH_1}")
+set(passbake_release_date "${CMAKE_MATCH_2}")
+# A build that sets SOURCE_DATE_EPOCH itself (as Debian's tools do) keeps its
+# own; otherwise the packages carry the release's date, as dpkg-buildpackage
+# takes it from the changelog, so two package builds of one release give the
+# same bytes wherever and whenever they run. GNU date reads the date; where
+# there is none, cpack -G DEB says so (PassbakeDebianChecks.cmake).
+execute_process(COMMAND date -u -d "${passbake_release_date}" +%s
+  RESULT_VARIABLE passbake_status OUTPUT_VARIABLE CPACK_PASSBAKE_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+  ERROR_QUIET)
+if(NOT passbake_status EQUAL 0)
+  set(CPACK_PASSBAKE_RELEASE_EPOCH "")
+endif()
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${PASSBAKE_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PASSBAKE_DEBIAN_BUILD_FLAGS ${PASSBAKE_DEBIAN_BUILD_FLAGS})
+# The target's strip, for the static library (PassbakeDebianFiles.cmake).
+set(CPACK_PASSBAKE_STRIP "${CMAKE_STRIP}")
 # Debian's copyright file, changelog and compressed man pages in each package,
 # and the Multi-Arch fields.
 set(CPACK_PASSBAKE_DEBIAN_DIR "${CMAKE_CURRENT_LIST_DIR}/debian")
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PassbakeDebianFiles.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PassbakeDebianControl.cmake")
+# What cpack -G DEB checks and sets up before it packages anything.
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/PassbakeDebianChecks.cmake")
 
 # Each description's first line is its package's synopsis; the rest is
 # wrapped as Debian shows it, within 80 columns.
@@ -69,16 +92,9 @@ function(_passbake_target_debian_architecture)
   endif()
   if(architecture)
     set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${architecture}" PARENT_SCOPE)
-    return()
+  else()
+    set(CPACK_PASSBAKE_ARCHITECTURE_UNKNOWN TRUE PARENT_SCOPE)
   endif()
-  set(refusal "${PROJECT_BINARY_DIR}/PassbakeCPackRefusal.cmake")
-  file(WRITE "${refusal}"
-    "if(CPACK_GENERATOR STREQUAL \"DEB\")\n"
-    "  message(FATAL_ERROR \"passbake: the target's Debian architecture is unknown in this cross build (no "
-    "multiarch tuple from the compiler, or no dpkg-architecture), and the build host's would mislabel the "
-    "packages\")\n"
-    "endif()\n")
-  set(CPACK_PROJECT_CONFIG_FILE "${refusal}" PARENT_SCOPE)
 endfunction()
 
 # A cross build builds no tool, and so no tool package.

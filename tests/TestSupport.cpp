@@ -125,11 +125,24 @@ bool runTool(const QString &program, const QStringList &arguments)
 
 } // namespace
 
+QString slangCompilerMissing()
+{
+    if (QStringLiteral(PASSBAKE_SLANG_COMPILER).isEmpty())
+        return QStringLiteral("no Slang compiler: PASSBAKE_SLANG_COMPILER names none (scripts/test.sh installs one "
+                              "from the npm registry)");
+    if (!QFileInfo(QStringLiteral(PASSBAKE_SLANG_COMPILER)).isFile())
+        return QStringLiteral("the Slang compiler PASSBAKE_SLANG_COMPILER names, '" PASSBAKE_SLANG_COMPILER
+                              "', is no file");
+    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
+        return QStringLiteral("node, which runs the Slang compiler, is not installed (Debian's nodejs)");
+    return QString();
+}
+
 bool compileSlang(const QString &sourceDir, const QString &programDir)
 {
     const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
     QStringList arguments{QStringLiteral(PASSBAKE_SOURCE_DIR "/tests/spirv/slangc.mjs"),
-                          QStringLiteral(PASSBAKE_TEST_COMPILERS_DIR "/node_modules")};
+                          QStringLiteral(PASSBAKE_SLANG_COMPILER)};
     const QDir dir(sourceDir);
     for (const QString &source : dir.entryList({QStringLiteral("*.slang")}, QDir::Files, QDir::Name)) {
         arguments << dir.filePath(source)

@@ -54,6 +54,10 @@ void addUnreadablePathRows();
 // not be made.
 QString unreadablePath(const QString &dir, const QString &kind);
 
+// Why the Slang compiler's WebAssembly build (PASSBAKE_SLANG_COMPILER) cannot
+// run here, as the reason a test that needs it skips or fails with; empty when it can.
+QString slangCompilerMissing();
+
 // Compiles every ".slang" in sourceDir into "<name>.frag.spv" in programDir,
 // in one run of the Slang compiler's WebAssembly build under node.
 bool compileSlang(const QString &sourceDir, const QString &programDir);

@@ -232,10 +232,17 @@ void DocExamplesTest::examples()
     QFETCH(QStringList, changes);
     QFETCH(QStringList, lines);
 
-    if (testsupport::onWindows()
-        && std::any_of(changes.cbegin(), changes.cend(),
-                       [](const QString &change) { return change.startsWith(QLatin1String("compile ")); }))
+    const bool compiles = std::any_of(changes.cbegin(), changes.cend(), [](const QString &change) {
+        return change.startsWith(QLatin1String("compile "));
+    });
+    if (testsupport::onWindows() && compiles)
         QSKIP("the programs are compiled by the build host's node and glslc, which a Windows program cannot start");
+    const QString slangMissing = testsupport::slangCompilerMissing();
+    if (compiles && !slangMissing.isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL(qPrintable(slangMissing));
+        QSKIP(qPrintable(slangMissing));
+    }
     QTemporaryDir work;
     QVERIFY(work.isValid());
     const QDir workDir(work.path());

@@ -121,6 +121,12 @@ void SpirvCheckTest::initTestCase()
 {
     if (testsupport::onWindows())
         QSKIP("the programs are compiled by the build host's node and glslc, which a Windows program cannot start");
+    const QString missing = testsupport::slangCompilerMissing();
+    if (!missing.isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL(qPrintable(missing));
+        QSKIP(qPrintable(missing));
+    }
     QVERIFY(m_compiled.isValid());
     m_sampleDir = m_compiled.filePath(QStringLiteral("sample"));
     m_fixtureDir = m_compiled.filePath(QStringLiteral("fixtures"));

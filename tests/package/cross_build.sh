@@ -176,7 +176,7 @@ CHECK
 
   deb)
     step "cpack -G DEB in a cross build makes the development package alone, labelled arm64"
-    cross_configure_passbake "$work/target-build" -DCMAKE_INSTALL_PREFIX=/usr \
+    cross_configure_passbake "$work/target-build" -DCMAKE_INSTALL_PREFIX=/usr -DPASSBAKE_DEBIAN_BUILD_FLAGS=ON \
       || fail "configuring passbake for aarch64"
     build_project "$work/target-build" || fail "building passbake for aarch64"
     "$(dirname "$cmake")/cpack" -G DEB --config "$work/target-build/CPackConfig.cmake" -B "$work/packages" >"$log" 2>&1 || fail "cpack -G DEB"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds passbake's Debian packages the way a packager does (Release, prefix
 # /usr, cpack -G DEB, under a umask that lets the group write) and checks them
-# with Debian's lintian, failing on any error or warning; then the fields
+# with Debian's lintian, failing on any error or warning, and on a binary
+# that lintian finds unhardened or with a run path at any level; then the fields
 # lintian does not check: each package's Multi-Arch, and a changelog whose
 # latest entry is the package's version, by its maintainer.
 # Skipped (status 77) without lintian, except under CI=true.
@@ -26,6 +27,11 @@ build_packages
 step "lintian reports no error and no warning"
 lintian --fail-on error,warning --info "$tool_deb" "$dev_deb" >"$log" 2>&1 || fail "lintian"
 sed 's/^/  | /' "$log"
+
+step "at every level, lintian finds the binaries hardened and without a run path"
+lintian --display-info --tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-relro,custom-library-search-path \
+  "$tool_deb" "$dev_deb" >"$log" 2>&1 || fail "lintian"
+! grep -E '^[EWIPX]: ' "$log" || fail "lintian reports a binary built without Debian's flags"
 
 step "the tool serves every architecture; the development packages install side by side"
 check_multi_arch() {

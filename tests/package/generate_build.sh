@@ -15,7 +15,12 @@
 #   export              a PUBLIC header and a TARGET-form library install and
 #                       export with the header, naming no build-tree path;
 #   outputs             a deleted header, depfile, stamp or picture directory
-#                       reruns passbake; clean removes every one of them;
+#                       reruns passbake; a no-op build starts no CMake script;
+#                       clean removes every one of them;
+#   source_tree         a header outside the build tree gets no stamp or
+#                       depfile beside it: they stay in the build tree;
+#   language_level      a C++14 project compiles the header in C++17, through
+#                       the TARGET form's library and in a target of its own;
 #   quiet               QUIET leaves the notices out of the build log, not a
 #                       broken preset's message;
 #   depfile_paths       a path the generator cannot read back from the depfile
@@ -46,7 +51,8 @@ passbake=$work/prefix/bin/passbake
 # Configures the case: <case> [shader tree]
 configure() {
   "$cmake" -S "$source_dir/tests/package/generate" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE="$config" \
-    -DCMAKE_PREFIX_PATH="$work/prefix" -DSHADERS="${2:-$shaders}" -DPASSBAKE_CASE="$1" >"$log" 2>&1
+    -DCMAKE_PREFIX_PATH="$work/prefix" -DSHADERS="${2:-$shaders}" -DSOURCE_TREE="$work/source" \
+    -DPASSBAKE_CASE="$1" >"$log" 2>&1
 }
 header=$build/generated/RenderGraphManifest.h
 # The header passbake writes for the tree when run by hand.
@@ -175,10 +181,41 @@ private_user users "
       build_project || fail "no-op build after deleting $generated"
       built_nothing || fail "the no-op build after deleting $generated did something"
     done
+    step "a no-op build runs no CMake script"
+    build_project --verbose || fail "verbose no-op build"
+    ! grep -E -- ' -P ' "$log" || fail "the no-op build ran a CMake script"
     step "clean removes every file the function generated"
     build_project --target clean || fail "clean"
     for generated in "$header" "$header.d" "$header.stamp" "$build/graphs"; do
       [ ! -e "$generated" ] || fail "clean left $generated"
+    done
+    ;;
+
+  source_tree)
+    configure source_tree || fail "configuring"
+    build_project || fail "first build"
+    [ "$(passbake_runs)" -eq 1 ] || fail "passbake did not run exactly once"
+    cmp -s "$work/source/generated/RenderGraphManifest.h" "$golden" || fail "the header is not the golden one"
+    [ "$(ls -A "$work/source/generated")" = RenderGraphManifest.h ] \
+      || fail "the header's directory holds more than the header: $(ls -A "$work/source/generated")"
+    for suffix in stamp d; do
+      [ "$(find "$build" -name "RenderGraphManifest.h.$suffix" | wc -l)" -eq 1 ] \
+        || fail "the build tree holds no one RenderGraphManifest.h.$suffix"
+    done
+    build_project || fail "no-op build"
+    built_nothing || fail "the no-op build did something"
+    step "a deleted header is made again"
+    rm "$work/source/generated/RenderGraphManifest.h"
+    build_project || fail "build after deleting the header"
+    [ "$(passbake_runs)" -eq 1 ] || fail "deleting the header did not rerun passbake once"
+    cmp -s "$work/source/generated/RenderGraphManifest.h" "$golden" || fail "the header was not made again"
+    ;;
+
+  language_level)
+    configure language_level || fail "configuring"
+    build_project || fail "building C++14 programs that compile the header"
+    for program in linked own; do
+      "$build/$program" || fail "$program did not read the header"
     done
     ;;
 
@@ -267,6 +304,12 @@ private_user users "
     ;;
 
   spirv_dir)
+    if [ ! -f "${PASSBAKE_SLANG_COMPILER:-}" ]; then
+      message="no Slang compiler: PASSBAKE_SLANG_COMPILER names none (scripts/test.sh installs one from the npm registry)"
+      [ "${CI:-}" = true ] && fail "$message"
+      echo "SKIP: $message"
+      exit 77
+    fi
     configure spirv_dir || fail "configuring"
     build_project || fail "first build, compiling the programs and checking them"
     grep -q 'Compiling the fragment programs' "$log" || fail "the programs were not compiled"

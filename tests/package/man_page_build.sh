@@ -14,7 +14,8 @@ cp -R "$source_dir/shaders" "$shaders"
 
 ninja=$(command -v ninja) || fail "ninja is not installed"
 compiler=$(command -v "${CXX:-c++}") || fail "no C++ compiler ${CXX:-c++}"
-version=$(sed -n 's/^project(passbake VERSION \([0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")
+# The version is the latest changelog entry's, without the Debian revision.
+version=$(sed -n '1s/^passbake (\([0-9.]*\)-[0-9]*) .*/\1/p' "$source_dir/cmake/debian/changelog")
 
 step "the build makes the man page, with the version in its title line"
 "$cmake" -S "$source_dir" -B "$work/build" -G Ninja -DPASSBAKE_BUILD_TESTS=OFF >"$log" 2>&1 \

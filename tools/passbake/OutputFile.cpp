@@ -168,7 +168,10 @@ OutputFailure::Step prepare(const OutputRequest &request, PreparedOutput &output
     // could not be removed either) is made.
     if (exists && !platform::canReplace(previous))
         return OutputFailure::Open;
-    output.kept = request.keepWhenHeld && exists && fileHoldsBytes(output.target, request.bytes);
+    // A file that holds its bytes already is left alone: a new modification
+    // time alone would recompile everything that includes the header, or redo
+    // whatever a build makes from the pictures or reads from the depfile.
+    output.kept = exists && fileHoldsBytes(output.target, request.bytes);
     if (output.kept)
         return OutputFailure::None;
     // The temporary file's name is cut to fit; the rename onto the target's would fail.

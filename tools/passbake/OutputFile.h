@@ -12,7 +12,6 @@ namespace passbake {
 struct OutputRequest {
     QString path;
     QByteArray bytes;
-    bool keepWhenHeld = false; // a file, not an open stream, that holds bytes already is left alone
 };
 
 // Which request failed, and at which step.
@@ -28,8 +27,9 @@ struct OutputFailure {
     QString reason; // the system's, for Open and Write
 };
 
-// Gives every path its bytes, or leaves every path as it was. A regular file,
-// a link to one or a missing file gets a temporary file beside it, written,
+// Gives every path its bytes, or leaves every path as it was. A regular file
+// that holds its bytes already is left alone. Any other regular file, a link
+// to one or a missing file gets a temporary file beside it, written,
 // synced and closed, before anything is replaced; only then are the temporary
 // files renamed over their targets, in request order. When a rename fails, the
 // files already replaced get their previous bytes back from copies kept beside

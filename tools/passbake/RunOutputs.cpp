@@ -149,13 +149,11 @@ bool planDepfile(const CommandLine &commandLine, const RunRecord &run, QList<Pla
     return true;
 }
 
-// A header that holds its bytes already is left alone: a new modification
-// time alone would recompile everything that includes it.
 bool writePlanned(const QList<PlannedOutput> &outputs, Diagnostic *error)
 {
     QList<OutputRequest> requests;
     for (const PlannedOutput &output : outputs)
-        requests.append({output.path, output.bytes, output.kind == PlannedOutput::Header});
+        requests.append({output.path, output.bytes});
     OutputFailure failure;
     if (writeOutputs(requests, failure))
         return true;

@@ -8,15 +8,15 @@
 
 namespace passbake {
 
-// Writes what the run produced: the header, unless the output path names a
-// file, not an open stream, that holds exactly its bytes already; a picture per preset when a graph directory
-// was asked for; the depfile when one was asked for. Every check comes first:
-// values the header cannot spell, an output named as a device on a system that
-// keeps the name for one, outputs that name one file or a file the run read, a
-// path the depfile cannot spell, a graph directory that cannot be
-// made. Then the files are written all together or not at all. On failure
-// fills error with one line, and the system's reason for a failed write as a
-// note, and returns false.
+// Writes what the run produced: the header; a picture per preset when a graph
+// directory was asked for; the depfile when one was asked for. An output path
+// that names a file, not an open stream, holding exactly its bytes already is
+// left alone. Every check comes first: values the header cannot spell, an
+// output named as a device on a system that keeps the name for one, outputs
+// that name one file or a file the run read, a path the depfile cannot spell,
+// a graph directory that cannot be made. Then the files are written all
+// together or not at all. On failure fills error with one line, and the
+// system's reason for a failed write as a note, and returns false.
 bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, Diagnostic *error);
 
 // True when one of the files the run writes is what standard output stands
