@@ -23,6 +23,9 @@ namespace {
 constexpr int kLongestFileName = 255;
 // How long a wait for a lock sleeps between two tries.
 constexpr DWORD kLockPollMilliseconds = 5;
+// How often a replace refused while another process holds the target open is
+// tried again, kLockPollMilliseconds apart: about a second in all.
+constexpr int kReplaceRetries = 200;
 
 // The names Win32 opens as a device whatever follows them after a dot.
 const char16_t *const kDeviceNames[] = {
@@ -282,13 +285,36 @@ Creation keepSecondName(const QString &existing, const QString &secondName)
     return created;
 }
 
+// Windows refuses to replace a file that any process holds open, even one
+// that shares deletion, as another run does for a moment when it reads the
+// identity of its outputs, or a virus scanner or an indexer may: such a
+// refusal passes once they close it. A read-only target or a directory is
+// refused for good, and at once.
+namespace {
+bool replaceMayPass(DWORD error, const std::wstring &target)
+{
+    if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)
+        return false;
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES
+        && !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+}
+} // namespace
+
 bool replaceFile(const QString &from, const QString &to)
 {
     if (injectedFailure(Operation::Rename, to))
         return failedWith(ERROR_WRITE_FAULT);
-    return ::MoveFileExW(widePath(from).c_str(), widePath(to).c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-        || failed();
+    const std::wstring source = widePath(from);
+    const std::wstring target = widePath(to);
+    for (int retry = 0;; ++retry) {
+        if (::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = ::GetLastError();
+        if (retry == kReplaceRetries || interruption() != 0 || !replaceMayPass(error, target))
+            return failedWith(error);
+        ::Sleep(kLockPollMilliseconds);
+    }
 }
 
 bool removeFile(const QString &path)
