@@ -136,7 +136,7 @@ void SpirvCheckTest::initTestCase()
     QVERIFY(compileGlsl(QStringLiteral("glslc"), QDir(components).filePath(QStringLiteral("gc-player-signal.frag")),
                         QDir(m_sampleDir).filePath(QStringLiteral("gc-player-signal.frag.spv"))));
     QVERIFY(compileSlang(QString::fromLatin1(kFixturesDir), m_fixtureDir));
-    for (const char *fixture : {"extra-binding", "specialized-length", "computed-length"}) {
+    for (const char *fixture : {"extra-binding", "overridable-length", "computed-length"}) {
         const QString name = QLatin1String(fixture);
         QVERIFY(compileGlsl(QStringLiteral("glslc"),
                             QDir(QString::fromLatin1(kFixturesDir)).filePath(name + QStringLiteral(".frag")),
@@ -251,7 +251,7 @@ void SpirvCheckTest::faults_data()
         << failureLine("gc-player-signal", 0, "gc-player-signal",
                        "samples 'Extra' at binding 1, but the pass has 1 sampled input(s)");
     QTest::newRow("a GLSL array length from a specialization constant")
-        << "gc-player-signal" << "specialized-length.frag" << "specialized-length-glsl.frag.spv" << QByteArray()
+        << "gc-player-signal" << "overridable-length.frag" << "overridable-length-glsl.frag.spv" << QByteArray()
         << failureLine("gc-player-signal", 0, "gc-player-signal",
                        "declares push-constant member 'params' as 16 floats, more than the 15 the renderer pushes");
     QTest::newRow("a GLSL array length computed from a specialization constant")
