@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <vector>
 
 namespace passbake {
@@ -130,9 +131,24 @@ bool fileHoldsBytes(const QString &path, const QByteArray &bytes)
 
 // Where the request's bytes go: an open stream or a device or FIFO, written
 // in place, or else the file at the end of its links.
-OutputFailure::Step resolve(const OutputRequest &request, PreparedOutput &output)
+// True when path, links followed, leads to what one of streams stands on,
+// that stream filled in stream.
+bool namesOpenStream(const QString &path, const QList<platform::OpenStream> &streams, platform::File &stream)
 {
-    if (namesOpenStream(request.path, output.stream)) {
+    platform::FileStatus status;
+    if (!platform::fileStatus(path, status))
+        return false;
+    for (const platform::OpenStream &open : streams) {
+        if (open.identity == status.identity)
+            return platform::openStream(open.number, stream);
+    }
+    return false;
+}
+
+OutputFailure::Step resolve(const OutputRequest &request, const QList<platform::OpenStream> &streams,
+                            PreparedOutput &output)
+{
+    if (namesOpenStream(request.path, streams, output.stream)) {
         output.inPlace = true;
         output.isStream = true;
         return OutputFailure::None;
@@ -319,27 +335,18 @@ bool commit(const QList<OutputRequest> &requests, std::vector<PreparedOutput> &o
 
 } // namespace
 
-bool namesOpenStream(const QString &path, platform::File &stream)
-{
-    platform::FileStatus status;
-    if (!platform::fileStatus(path, status))
-        return false;
-    for (const platform::OpenStream &open : platform::writableStreams()) {
-        if (open.identity == status.identity)
-            return platform::openStream(open.number, stream);
-    }
-    return false;
-}
-
-bool namesStandardOutput(const QString &path)
+bool namesStandardOutput(const QStringList &paths)
 {
     constexpr int kStandardOutput = 1;
-    platform::FileStatus status;
-    if (!platform::fileStatus(path, status))
+    const QList<platform::OpenStream> streams = platform::writableStreams();
+    const auto standardOutput = std::find_if(streams.begin(), streams.end(),
+                                             [](const platform::OpenStream &open) { return open.number == kStandardOutput; });
+    if (standardOutput == streams.end())
         return false;
-    for (const platform::OpenStream &open : platform::writableStreams()) {
-        if (open.number == kStandardOutput)
-            return open.identity == status.identity;
+    for (const QString &path : paths) {
+        platform::FileStatus status;
+        if (platform::fileStatus(path, status) && status.identity == standardOutput->identity)
+            return true;
     }
     return false;
 }
@@ -360,8 +367,9 @@ bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure)
 {
     failure = OutputFailure();
     std::vector<PreparedOutput> outputs(static_cast<std::size_t>(requests.size()));
+    const QList<platform::OpenStream> streams = platform::writableStreams();
     for (int i = 0; i < requests.size(); ++i) {
-        const OutputFailure::Step step = resolve(requests.at(i), outputs[static_cast<std::size_t>(i)]);
+        const OutputFailure::Step step = resolve(requests.at(i), streams, outputs[static_cast<std::size_t>(i)]);
         if (step != OutputFailure::None)
             return fail(outputs, i, step, failure);
     }

@@ -54,12 +54,9 @@ struct OutputFailure {
 // that a killed run left in that directory.
 bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure);
 
-// True when path, links followed, leads to what one of the process's streams
-// open for writing stands on, filled in stream.
-bool namesOpenStream(const QString &path, platform::File &stream);
-
-// True when path, links followed, leads to what standard output stands on.
-bool namesStandardOutput(const QString &path);
+// True when one of paths, links followed, leads to what standard output
+// stands on.
+bool namesStandardOutput(const QStringList &paths);
 
 // The file the path names once the symbolic links of its last name are
 // followed; a dangling link names the file that writing it creates. False for

@@ -207,11 +207,7 @@ bool writesStandardOutput(const CommandLine &commandLine, const RunRecord &run)
         for (const EmittedPreset &preset : run.presets)
             paths.append(picturePath(commandLine.graphDir, preset));
     }
-    for (const QString &path : paths) {
-        if (namesStandardOutput(path))
-            return true;
-    }
-    return false;
+    return namesStandardOutput(paths);
 }
 
 Diagnostic interruptedRun()
