@@ -152,20 +152,6 @@ QString function(const char *name, const char *body)
         .arg(QLatin1String(name), QLatin1String(body));
 }
 
-// The renderer's push-constant block, laid out as it pushes it.
-const char kRendererBlockDecorations[] = R"(
-OpName %pc "pc"
-OpMemberName %Block 0 "params"
-OpMemberName %Block 1 "frameCount"
-OpMemberName %Block 2 "frameDirection"
-OpMemberName %Block 3 "hdrOutputActive"
-OpDecorate %Block Block
-OpMemberDecorate %Block 0 Offset 0
-OpMemberDecorate %Block 1 Offset 60
-OpMemberDecorate %Block 2 Offset 64
-OpMemberDecorate %Block 3 Offset 68
-OpDecorate %arr ArrayStride 4
-)";
 const char kRendererBlockTypes[] = R"(
 %int_15 = OpConstant %int 15
 %arr = OpTypeArray %float %int_15
@@ -1521,14 +1507,14 @@ void BadInputTest::compiledPrograms_data()
     QTest::newRow("every program keeps the rules")
         << fragmentProgram(main, QString(), function("main", "")) << 0 << QByteArray();
     QTest::newRow("a second fragment entry point reads a slot the pass lacks")
-        << fragmentProgram(main + "OpEntryPoint Fragment %second \"second\"\n" + kRendererBlockDecorations,
+        << fragmentProgram(main + "OpEntryPoint Fragment %second \"second\"\n" + testsupport::kRendererBlockDecorations,
                            kRendererBlockTypes + QStringLiteral("%pc = OpVariable %pBlock PushConstant\n"),
                            function("main", "")
                                + function("second", "%p = OpAccessChain %pFloat %pc %int_0 %int_3\n"
                                                     "%v = OpLoad %float %p\n%w = OpFAdd %float %v %v"))
         << 1 << failure("entry point 'second' reads pc.params[3], but the pass has 0 parameter slot(s)");
     QTest::newRow("the renderer's block as a uniform buffer")
-        << fragmentProgram(main + kRendererBlockDecorations + "OpDecorate %pc DescriptorSet 0\nOpDecorate %pc Binding 1\n",
+        << fragmentProgram(main + testsupport::kRendererBlockDecorations + "OpDecorate %pc DescriptorSet 0\nOpDecorate %pc Binding 1\n",
                            kRendererBlockTypes + QStringLiteral("%pc = OpVariable %pUBlock Uniform\n"),
                            function("main", "%c = OpCopyObject %pUBlock %pc"))
         << 1 << failure("uses uniform buffer 'pc' in descriptor set 0 at binding 1, which the renderer never binds");
@@ -1579,7 +1565,7 @@ void BadInputTest::compiledPrograms_data()
                            function("main", "%a = OpLoad %subpass %attachment"))
         << 1 << failure("uses an input attachment in descriptor set 0 at binding 3, which the renderer never binds");
     QTest::newRow("two push-constant blocks")
-        << fragmentProgram(main + kRendererBlockDecorations,
+        << fragmentProgram(main + testsupport::kRendererBlockDecorations,
                            kRendererBlockTypes + QStringLiteral("%pc = OpVariable %pBlock PushConstant\n"
                                                                 "%pc2 = OpVariable %pBlock PushConstant\n"),
                            function("main", "%a = OpCopyObject %pBlock %pc\n%b = OpCopyObject %pBlock %pc2"))

@@ -208,20 +208,6 @@ const char kSharedTypes[] = R"(
 %simg = OpTypeSampledImage %img
 %pSimg = OpTypePointer UniformConstant %simg
 )";
-// The renderer's block, laid out by plain decorations.
-const char kBlockDecorations[] = R"(
-OpName %pc "pc"
-OpMemberName %Block 0 "params"
-OpMemberName %Block 1 "frameCount"
-OpMemberName %Block 2 "frameDirection"
-OpMemberName %Block 3 "hdrOutputActive"
-OpDecorate %Block Block
-OpMemberDecorate %Block 0 Offset 0
-OpMemberDecorate %Block 1 Offset 60
-OpMemberDecorate %Block 2 Offset 64
-OpMemberDecorate %Block 3 Offset 68
-OpDecorate %arr ArrayStride 4
-)";
 const char kBlockTypes[] = R"(
 %int_15 = OpConstant %int 15
 %arr = OpTypeArray %float %int_15
@@ -390,7 +376,7 @@ void TestSpirvWalk::entryPointsAndResources_data()
               "OpName %Source \"Source\"\nOpName %Extra \"Extra\"\n"
               "OpDecorate %Source DescriptorSet 0\nOpDecorate %Source Binding 0\n"
               "OpDecorate %Extra DescriptorSet 0\nOpDecorate %Extra Binding 7\n"
-            + kBlockDecorations + kSharedTypes + kBlockTypes
+            + testsupport::kRendererBlockDecorations + kSharedTypes + kBlockTypes
             + "%Source = OpVariable %pSimg UniformConstant\n%Extra = OpVariable %pSimg UniformConstant\n"
             + function("main", "%s = OpLoad %simg %Source")
             + function("second", "%p = OpAccessChain %pFloat %pc %int_0 %int_14\n%v = OpLoad %float %p\n"
@@ -409,7 +395,7 @@ void TestSpirvWalk::entryPointsAndResources_data()
             + "%missing = OpUndef %void\n" + function("main", "")
         << "main";
     QTest::newRow("the renderer's block in the Uniform storage class is a uniform buffer")
-        << QLatin1String(kCapabilities) + "OpEntryPoint Fragment %main \"main\"\n" + kBlockDecorations
+        << QLatin1String(kCapabilities) + "OpEntryPoint Fragment %main \"main\"\n" + testsupport::kRendererBlockDecorations
             + "OpDecorate %pc DescriptorSet 0\nOpDecorate %pc Binding 1\n" + kSharedTypes
             + "%int_15 = OpConstant %int 15\n%arr = OpTypeArray %float %int_15\n"
               "%Block = OpTypeStruct %arr %uint %int %uint\n%uBlock = OpTypePointer Uniform %Block\n"
@@ -484,7 +470,7 @@ void TestSpirvWalk::entryPointsAndResources_data()
             + function("main", readAll)
         << "main blocks=1 members=[params@0:float[computed]] reads=[params]";
     QTest::newRow("two push-constant blocks: the first one's members")
-        << QLatin1String(kCapabilities) + "OpEntryPoint Fragment %main \"main\"\n" + kBlockDecorations
+        << QLatin1String(kCapabilities) + "OpEntryPoint Fragment %main \"main\"\n" + testsupport::kRendererBlockDecorations
             + kSharedTypes + kBlockTypes + "%pc2 = OpVariable %pBlock PushConstant\n"
             + function("main", "%p = OpAccessChain %pUint %pc2 %int_1\n%u = OpLoad %uint %p\n"
                                "%x = OpIAdd %uint %u %u\n%q = OpAccessChain %pUint %pc %int_1\n%v = OpLoad %uint %q\n"
