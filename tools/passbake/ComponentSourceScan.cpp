@@ -148,13 +148,6 @@ void addMemberReads(QStringView code, PositionOf positionOf, ComponentSourceFact
     }
 }
 
-bool isAsciiWordCharacter(QChar c)
-{
-    const char16_t unit = c.unicode();
-    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9')
-        || unit == u'_';
-}
-
 // The word after a "//!" that starts the line, past the white space around
 // it; empty on any other line.
 QStringView directiveKeyword(QStringView line)

@@ -12,16 +12,6 @@ namespace passbake {
 
 namespace {
 
-// The pattern's \w is ASCII only, so no other character can start a key.
-bool startsWithAsciiWordCharacter(QStringView text)
-{
-    if (text.isEmpty())
-        return false;
-    const char16_t first = text.front().unicode();
-    return (first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z') || (first >= u'0' && first <= u'9')
-        || first == u'_';
-}
-
 // True when the line is a parameters line; its items then replace items.
 bool takeParameterList(QStringView line, QStringList &items)
 {
@@ -43,7 +33,7 @@ bool splitKeyValueLine(QStringView line, QStringView &key, qsizetype &valueStart
 {
     const QStringView rest = withoutLeadingPatternSpace(line);
     qsizetype length = 0;
-    while (length < rest.size() && startsWithAsciiWordCharacter(rest.sliced(length)))
+    while (length < rest.size() && isAsciiWordCharacter(rest[length]))
         ++length;
     if (length == 0)
         return false;

@@ -18,6 +18,14 @@ inline QStringView withoutLeadingBlanks(QStringView line)
     return line.sliced(i);
 }
 
+// The characters the patterns' \w matches: they are ASCII only.
+inline bool isAsciiWordCharacter(QChar c)
+{
+    const char16_t unit = c.unicode();
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9')
+        || unit == u'_';
+}
+
 // The characters the patterns' \s matches.
 inline bool isPatternSpace(QChar c)
 {

@@ -43,20 +43,6 @@ qsizetype endOfWholeUtf16Units(QStringConverter::Encoding encoding, const char *
     return (high & 0xFC) == 0xD8 ? whole - 2 : whole;
 }
 
-qsizetype codeUnitSize(QStringConverter::Encoding encoding)
-{
-    switch (encoding) {
-    case QStringConverter::Utf16LE:
-    case QStringConverter::Utf16BE:
-        return 2;
-    case QStringConverter::Utf32LE:
-    case QStringConverter::Utf32BE:
-        return 4;
-    default:
-        return 1;
-    }
-}
-
 // What is left at the end of the file: UTF-8 decodes it, whole or not, into
 // replacement characters; in UTF-16 and UTF-32, QTextStream's decoder drops a
 // cut-off code unit, and a lone high surrogate is left to the line's check.

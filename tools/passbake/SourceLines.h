@@ -12,6 +12,21 @@
 
 namespace passbake {
 
+// The bytes of one code unit of the encoding.
+inline qsizetype codeUnitSize(QStringConverter::Encoding encoding)
+{
+    switch (encoding) {
+    case QStringConverter::Utf16LE:
+    case QStringConverter::Utf16BE:
+        return 2;
+    case QStringConverter::Utf32LE:
+    case QStringConverter::Utf32BE:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
 // Reads a source file line by line as a QTextStream with its default decoding
 // would: UTF-8, unless the file starts with a byte-order mark of UTF-16 or
 // UTF-32, which then sets the encoding; the mark itself is skipped, and
@@ -20,8 +35,8 @@ namespace passbake {
 // "\r\n" and a lone "\r" all end a line, so files saved with any convention
 // read alike. The file is read in blocks, so a huge file is never held whole:
 // held whole, each file's bytes and text take three times its size in fresh
-// memory, and faulting that in makes a run over sources of 16 MiB 1.45 times
-// as slow.
+// memory, and faulting that in slows a run over large sources down
+// (docs/performance.md has the figures).
 class SourceLineReader {
 public:
     // Reads nothing, and has failed, when file is null.
