@@ -179,8 +179,11 @@ qsizetype SourceLineReader::UnitFinder::next(QStringView text, qsizetype from)
 {
     if (m_found >= from)
         return m_found;
-    // Text before m_searchedTo holds no unit, or only one already passed.
-    m_found = text.indexOf(QChar(m_unit), qMax(from, m_searchedTo));
+    // Text before m_searchedTo holds no unit, or only one already passed. A
+    // file without the unit has been searched to the end of its buffer after
+    // its first line, and its further lines need no search at all.
+    const qsizetype start = qMax(from, m_searchedTo);
+    m_found = start < text.size() ? text.indexOf(QChar(m_unit), start) : -1;
     m_searchedTo = m_found >= 0 ? m_found + 1 : text.size();
     return m_found;
 }
