@@ -46,46 +46,70 @@ bool splitKeyValueLine(QStringView line, QStringView &key, qsizetype &valueStart
     return true;
 }
 
-// The value as written and, when it is a finite float between double quotes
-// (the first two on the line; what follows is a comment), its number.
-ValueLine valueAt(QStringView line, const InvalidBytes &invalidBytes, qsizetype valueStart, int lineNumber,
-                  bool &isNumber)
+// A "key = value" line's value: as written, and, when it is a finite float
+// between double quotes (the first two on the line; what follows is a
+// comment), its number.
+struct LineValue {
+    QStringView written;
+    float number = 0.0f;
+    bool isNumber = false;
+};
+
+LineValue valueAt(QStringView line, qsizetype valueStart)
 {
     const QStringView value = line.sliced(valueStart);
     const qsizetype close = value.startsWith(u'"') ? value.indexOf(u'"', 1) : -1;
-    ValueLine read{close > 0 ? value.first(close + 1).toString() : withoutTrailingPatternSpace(value).toString(),
-                   SourcePosition{lineNumber, byteColumn(line, invalidBytes, valueStart)}};
-    isNumber = false;
+    LineValue read{close > 0 ? value.first(close + 1) : withoutTrailingPatternSpace(value)};
     if (close > 0) {
-        read.number = value.sliced(1, close - 1).toFloat(&isNumber);
+        read.number = value.sliced(1, close - 1).toFloat(&read.isNumber);
         // toFloat accepts "inf" and "nan", which the header cannot write.
-        isNumber = isNumber && hasCppLiteral(read.number);
+        read.isNumber = read.isNumber && hasCppLiteral(read.number);
     }
     return read;
 }
 
+// The lines of the key, which is looked up as a view of the line: a key most
+// lines repeat is copied only once, when it is first seen.
+KeyValueLines &linesOfKey(QStringView key, LegacyPresetFacts &facts, const QString *&keyText)
+{
+    auto found = facts.valueLines.find(QString::fromRawData(key.data(), key.size()));
+    if (found == facts.valueLines.end())
+        found = facts.valueLines.insert(key.toString(), KeyValueLines());
+    keyText = &found.key();
+    return found.value();
+}
+
 // Keeps what a "key = value" line tells of its key; a finite float in double
-// quotes is also the key's tuned value, the last one winning.
+// quotes is also the key's tuned value, the last one winning. The value is
+// copied only for a line that is kept.
 void addValueLine(QStringView line, const InvalidBytes &invalidBytes, int lineNumber, LegacyPresetFacts &facts)
 {
     QStringView key;
     qsizetype valueStart = 0;
     if (!splitKeyValueLine(line, key, valueStart))
         return;
-    bool isNumber = false;
-    const ValueLine read = valueAt(line, invalidBytes, valueStart, lineNumber, isNumber);
-    const QString keyText = key.toString();
-    KeyValueLines &lines = facts.valueLines[keyText];
-    if (!isNumber) {
+    const LineValue value = valueAt(line, valueStart);
+    const QString *keyText = nullptr;
+    KeyValueLines &lines = linesOfKey(key, facts, keyText);
+    const auto kept = [&] {
+        return ValueLine{value.written.toString(), SourcePosition{lineNumber, byteColumn(line, invalidBytes, valueStart)},
+                         value.number};
+    };
+    if (!value.isNumber) {
         if (lines.firstUnreadable.where.line == 0)
-            lines.firstUnreadable = read;
+            lines.firstUnreadable = kept();
         return;
     }
-    if (lines.lowerThanBefore.isEmpty() || read.number < lines.lowerThanBefore.constLast().number)
-        lines.lowerThanBefore.append(read);
-    if (lines.higherThanBefore.isEmpty() || read.number > lines.higherThanBefore.constLast().number)
-        lines.higherThanBefore.append(read);
-    facts.valueOverrides.insert(keyText, read.number);
+    const bool lower = lines.lowerThanBefore.isEmpty() || value.number < lines.lowerThanBefore.constLast().number;
+    const bool higher = lines.higherThanBefore.isEmpty() || value.number > lines.higherThanBefore.constLast().number;
+    if (lower || higher) {
+        const ValueLine read = kept();
+        if (lower)
+            lines.lowerThanBefore.append(read);
+        if (higher)
+            lines.higherThanBefore.append(read);
+    }
+    facts.valueOverrides.insert(*keyText, value.number);
 }
 
 } // namespace
