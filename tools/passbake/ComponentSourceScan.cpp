@@ -339,7 +339,6 @@ ComponentSourceScanner::ComponentSourceScanner(ComponentSourceFacts &facts)
 void ComponentSourceScanner::addLine(QStringView line, const InvalidBytes &invalidBytes)
 {
     ++m_lineNumber;
-    noteFirstNul(line, invalidBytes, m_lineNumber, m_facts.firstNul);
     addDirectiveNames(DirectiveLine{line, invalidBytes, m_lineNumber}, m_facts);
     ByteColumns columns(line, invalidBytes);
     const auto positionOf = [&](qsizetype codeOffset) {
@@ -351,8 +350,9 @@ void ComponentSourceScanner::addLine(QStringView line, const InvalidBytes &inval
 bool scanComponentSource(SourceFiles &files, const QString &path, ComponentSourceFacts &facts)
 {
     ComponentSourceScanner scanner(facts);
-    return forEachSourceLine(files, path,
-                             [&](QStringView line, const InvalidBytes &invalidBytes) { scanner.addLine(line, invalidBytes); });
+    return forEachSourceLine(
+        files, path, [&](QStringView line, const InvalidBytes &invalidBytes) { scanner.addLine(line, invalidBytes); },
+        &facts.firstNul);
 }
 
 } // namespace passbake

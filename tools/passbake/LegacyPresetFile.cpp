@@ -130,14 +130,14 @@ bool readLegacyPresetFile(SourceFiles &files, const QString &path, LegacyPresetF
 {
     facts = LegacyPresetFacts();
     int lineNumber = 0;
-    return forEachSourceLine(files, path, [&](QStringView line, const InvalidBytes &invalidBytes) {
+    const auto addLine = [&](QStringView line, const InvalidBytes &invalidBytes) {
         ++lineNumber;
-        noteFirstNul(line, invalidBytes, lineNumber, facts.firstNul);
         addValueLine(line, invalidBytes, lineNumber, facts);
         // Only the first parameters line counts.
         if (facts.parameterListLine == 0 && takeParameterList(line, facts.parameterList))
             facts.parameterListLine = lineNumber;
-    });
+    };
+    return forEachSourceLine(files, path, addLine, &facts.firstNul);
 }
 
 } // namespace passbake

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Diagnostic.h"
-
 #include <QStringView>
 
 // Text helpers both line scanners use.
@@ -46,18 +44,6 @@ inline QStringView withoutTrailingPatternSpace(QStringView text)
     while (size > 0 && isPatternSpace(text[size - 1]))
         --size;
     return text.first(size);
-}
-
-// Keeps where the first NUL of a file stands: a file that holds one is no
-// text, such as UTF-16 without a byte-order mark read as UTF-8, and its lines
-// mean nothing that a scan could read.
-inline void noteFirstNul(QStringView line, const InvalidBytes &invalidBytes, int lineNumber, SourcePosition &firstNul)
-{
-    if (firstNul.line != 0)
-        return;
-    const qsizetype nul = line.indexOf(QChar(0));
-    if (nul >= 0)
-        firstNul = SourcePosition{lineNumber, byteColumn(line, invalidBytes, nul)};
 }
 
 } // namespace passbake

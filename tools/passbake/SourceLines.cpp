@@ -124,6 +124,7 @@ bool SourceLineReader::fillBuffer()
     dropHandedOutText();
     m_lineFeeds.dropFirst(m_position);
     m_carriageReturns.dropFirst(m_position);
+    m_nuls.dropFirst(m_position);
     m_position = 0;
     // Decoded in place at the end of the buffer, with no temporary string between.
     const qsizetype kept = m_buffer.size();
@@ -175,19 +176,6 @@ void SourceLineReader::noteInvalidBytes(qsizetype decodedFrom, qsizetype rawFrom
     }
 }
 
-qsizetype SourceLineReader::UnitFinder::next(QStringView text, qsizetype from)
-{
-    if (m_found >= from)
-        return m_found;
-    // Text before m_searchedTo holds no unit, or only one already passed. A
-    // file without the unit has been searched to the end of its buffer after
-    // its first line, and its further lines need no search at all.
-    const qsizetype start = qMax(from, m_searchedTo);
-    m_found = start < text.size() ? text.indexOf(QChar(m_unit), start) : -1;
-    m_searchedTo = m_found >= 0 ? m_found + 1 : text.size();
-    return m_found;
-}
-
 void SourceLineReader::UnitFinder::dropFirst(qsizetype removed)
 {
     m_found = m_found >= removed ? m_found - removed : -1;
@@ -229,7 +217,14 @@ QStringView SourceLineReader::handOut(qsizetype from, qsizetype to)
         for (auto it = first; it != m_invalidBytes.cend() && *it < to; ++it)
             m_lineInvalidBytes.push_back(*it - from);
     }
-    return QStringView(m_buffer).sliced(from, to - from);
+    const QStringView line = QStringView(m_buffer).sliced(from, to - from);
+    ++m_lineNumber;
+    if (m_firstNul.line == 0) {
+        const qsizetype nul = m_nuls.next(m_buffer, from);
+        if (nul >= 0 && nul < to)
+            m_firstNul = SourcePosition{m_lineNumber, byteColumn(line, m_lineInvalidBytes, nul - from)};
+    }
+    return line;
 }
 
 bool SourceLineReader::readLine(QStringView &line)
