@@ -34,6 +34,13 @@ QStringView memberAfterPc(QStringView code, qsizetype at)
     return withoutLeadingBlanks(rest.sliced(1));
 }
 
+// A group of a match in text, as a view of text. capturedView costs Qt
+// several times what reading the group's two offsets does.
+QStringView capturedIn(QStringView text, const QRegularExpressionMatch &match, int group)
+{
+    return text.sliced(match.capturedStart(group), match.capturedLength(group));
+}
+
 // The pattern's match starting at at, or none.
 QRegularExpressionMatch matchAt(const QRegularExpression &pattern, QStringView code, qsizetype at)
 {
@@ -102,8 +109,8 @@ SlotRead paramSlotReadAt(QStringView code, qsizetype at)
     SlotRead read;
     read.found = match.hasMatch();
     if (read.found) {
-        read.literal = match.capturedView(1);
-        read.fits = slotLiteralValue(match.capturedView(2), match.capturedView(3), read.index);
+        read.literal = capturedIn(code, match, 1);
+        read.fits = slotLiteralValue(capturedIn(code, match, 2), capturedIn(code, match, 3), read.index);
     }
     return read;
 }
@@ -186,9 +193,10 @@ void addMatchedName(const QRegularExpressionMatch &match, const DirectiveLine &l
             malformed = MalformedDirective{directivePosition(line.text, line.invalidBytes, line.number), keyword};
         return;
     }
-    if (names.contains(match.capturedView(1)))
+    const QStringView name = capturedIn(line.text, match, 1);
+    if (names.contains(name))
         return;
-    names.append(match.captured(1));
+    names.append(name.toString());
     places.append(DirectivePlace{
         directivePosition(line.text, line.invalidBytes, line.number),
         SourcePosition{line.number, byteColumn(line.text, line.invalidBytes, match.capturedStart(1))}});
