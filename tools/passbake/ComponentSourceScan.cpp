@@ -160,7 +160,8 @@ void addMemberReads(QStringView code, PositionOf positionOf, ComponentSourceFact
 QStringView directiveKeyword(QStringView line)
 {
     const QStringView rest = withoutLeadingPatternSpace(line);
-    if (!rest.startsWith(u"//!"))
+    // The test of one character is inline, and settles nearly every line.
+    if (!rest.startsWith(u'/') || !rest.startsWith(u"//!"))
         return {};
     const QStringView keyword = withoutLeadingPatternSpace(rest.sliced(3));
     qsizetype length = 0;
