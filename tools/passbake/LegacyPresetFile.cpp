@@ -68,15 +68,12 @@ LineValue valueAt(QStringView line, qsizetype valueStart)
     return read;
 }
 
-// The lines of the key, which is looked up as a view of the line: a key most
+// The entry of the key, which is looked up as a view of the line: a key most
 // lines repeat is copied only once, when it is first seen.
-KeyValueLines &linesOfKey(QStringView key, LegacyPresetFacts &facts, const QString *&keyText)
+QHash<QString, KeyValueLines>::iterator entryOfKey(QStringView key, QHash<QString, KeyValueLines> &valueLines)
 {
-    auto found = facts.valueLines.find(QString::fromRawData(key.data(), key.size()));
-    if (found == facts.valueLines.end())
-        found = facts.valueLines.insert(key.toString(), KeyValueLines());
-    keyText = &found.key();
-    return found.value();
+    const auto found = valueLines.find(QString::fromRawData(key.data(), key.size()));
+    return found != valueLines.end() ? found : valueLines.insert(key.toString(), KeyValueLines());
 }
 
 // Keeps what a "key = value" line tells of its key; a finite float in double
@@ -89,8 +86,8 @@ void addValueLine(QStringView line, const InvalidBytes &invalidBytes, int lineNu
     if (!splitKeyValueLine(line, key, valueStart))
         return;
     const LineValue value = valueAt(line, valueStart);
-    const QString *keyText = nullptr;
-    KeyValueLines &lines = linesOfKey(key, facts, keyText);
+    const auto entry = entryOfKey(key, facts.valueLines);
+    KeyValueLines &lines = entry.value();
     const auto kept = [&] {
         return ValueLine{value.written.toString(), SourcePosition{lineNumber, byteColumn(line, invalidBytes, valueStart)},
                          value.number};
@@ -109,7 +106,7 @@ void addValueLine(QStringView line, const InvalidBytes &invalidBytes, int lineNu
         if (higher)
             lines.higherThanBefore.append(read);
     }
-    facts.valueOverrides.insert(*keyText, value.number);
+    facts.valueOverrides.insert(entry.key(), value.number);
 }
 
 } // namespace
