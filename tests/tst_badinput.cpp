@@ -231,6 +231,7 @@ private slots:
     void runsOnTheSameOutputs();
     void rollBackAfterAnotherRunsCommit();
     void interruptedWhileWaitingForTheLock();
+    void interruptedOpeningAFifo();
     void killedRunLeftovers_data();
     void killedRunLeftovers();
 };
@@ -1910,6 +1911,37 @@ void BadInputTest::interruptedWhileWaitingForTheLock()
              (QStringList{QStringLiteral(".passbake.lock"), QStringLiteral("m.d"), QStringLiteral("m.h")}));
     passbake::platform::unlockFile(lock);
     QCOMPARE(entriesOf(dir.filePath(QStringLiteral("out"))), (QStringList{QStringLiteral("m.d"), QStringLiteral("m.h")}));
+}
+
+// A FIFO at --out that nobody reads holds the run in its open; SIGINT ends
+// that wait as it ends any blocked call, and the FIFO stays as it was.
+void BadInputTest::interruptedOpeningAFifo()
+{
+    if (onWindows())
+        QSKIP("a FIFO is POSIX-only");
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QDir dir(work.path());
+    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), dir.filePath(kShaders)));
+    const QString pipe = dir.filePath(QStringLiteral("out/pipe"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("out"))) && badinput::makeFifo(pipe));
+
+    QProcess process;
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(PASSBAKE_BINARY), {QStringLiteral("--shaders-dir"), kShaders, QStringLiteral("--out"), pipe});
+    const QByteArray notices = testsupport::retiredNotices(9);
+    QByteArray printed;
+    while (printed.size() < notices.size() && process.waitForReadyRead(30000))
+        printed += process.readAllStandardOutput();
+    QCOMPARE(printed, notices);
+    QTest::qWait(100);
+    QCOMPARE(process.state(), QProcess::Running);
+    QVERIFY(badinput::interrupt(process));
+    const Outcome outcome = testsupport::outcomeOf(process);
+    QCOMPARE(outcome.standardError, QByteArray("passbake: interrupted; every output is as it was\n"));
+    QCOMPARE(outcome.status, 130);
+    QCOMPARE(testsupport::snapshotOf(dir.filePath(QStringLiteral("out"))),
+             (testsupport::Snapshot{{QStringLiteral("pipe"), QByteArray("other")}}));
 }
 
 // A run killed part way through its commit leaves files named as the run's
