@@ -7,11 +7,12 @@
 # of the new inputs add coverage to the kept corpus; with --merge they are
 # merged into it, for review and commit, and otherwise it is left as it is.
 # Each run draws its mutations from a random seed, so runs by hand, the
-# longer the better, each try inputs of their own. With --seed N the
-# working corpus starts as the kept one and libFuzzer draws from seed N, so
-# that the same tree gets the same sequence of inputs on every run (a slower
-# machine gets through less of it in the time): CI's verdict on a change
-# follows from the change, not from the draw.
+# longer the better, each try inputs of their own. With --seed N the working
+# corpus starts as the kept one and libFuzzer draws from seed N: every run of
+# the same tree sets out on the same inputs instead of a draw of its own, so
+# CI's verdict on a change follows from the change rather than from luck.
+# (Such runs still part after some thousands of inputs, by something the seed
+# does not fix, and a slower machine gets less far in the time.)
 # Usage: fuzz/run.sh [--merge] [--seed N] [seconds-per-target]   (default 60, or $FUZZ_SECONDS)
 set -euo pipefail
 cd "$(dirname "$0")/.."
