@@ -137,8 +137,9 @@ void addSlotRead(const SlotRead &read, qsizetype at, PositionOf positionOf, Comp
 // and only there is a pattern tried. No read holds a second "pc", so the reads
 // found at each "pc" in turn are those a global match takes, left to right
 // without overlapping. positionOf gives where a place in the code stands in
-// its file. Over a long source, running the patterns on every line instead
-// costs 5.5 times as much, and trying all three at each "pc" 1.2 times.
+// its file. Running the patterns on every line instead, or all three at each
+// "pc", would make the scan of a long source costlier (docs/performance.md
+// has the figures).
 template <typename PositionOf>
 void addMemberReads(QStringView code, PositionOf positionOf, ComponentSourceFacts &facts)
 {
@@ -218,8 +219,8 @@ void addParamName(const DirectiveLine &line, ComponentSourceFacts &facts)
 }
 
 // A pattern runs only on a line that starts with "//!" and one of the
-// keywords, which also tells a malformed directive; a keyword pattern run on
-// every line instead makes the scan of a long source 2.6 times as costly.
+// keywords, which also tells a malformed directive, and spares every other
+// line the patterns.
 void addDirectiveNames(const DirectiveLine &line, ComponentSourceFacts &facts)
 {
     const QStringView keyword = directiveKeyword(line.text);

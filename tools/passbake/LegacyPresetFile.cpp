@@ -16,7 +16,7 @@ namespace {
 bool takeParameterList(QStringView line, QStringList &items)
 {
     static const QRegularExpression kParametersLine(QStringLiteral("^\\s*parameters\\s*=\\s*\"([^\"]*)\""));
-    // Spares the pattern all other lines, a quarter of a long file's read.
+    // Spares the pattern all other lines.
     if (!withoutLeadingBlanks(line).startsWith(u"parameters"))
         return false;
     const QRegularExpressionMatch match = kParametersLine.match(line);
