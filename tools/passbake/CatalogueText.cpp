@@ -1,17 +1,18 @@
 #include "CatalogueText.h"
 
-#include <QHash>
+#include <unordered_map>
 
 namespace passbake {
 
 QString catalogueText(const char *text)
 {
     // Keyed by the field's address: the catalogue's text never moves or changes.
-    static QHash<const char *, QString> texts;
+    // The address itself is the hash, which costs nothing to compute.
+    static std::unordered_map<const char *, QString> texts;
     auto found = texts.find(text);
     if (found == texts.end())
-        found = texts.insert(text, QString::fromLatin1(text));
-    return found.value();
+        found = texts.emplace(text, QString::fromLatin1(text)).first;
+    return found->second;
 }
 
 QString presetPassText(const FirstPartyPresetSource::PresetDecl &preset, int passIndex)
