@@ -16,9 +16,11 @@ QString componentSourcePath(const QString &componentsDir, const QString &compone
     return path;
 }
 
+constexpr QLatin1String kCompiledProgramSuffix(".frag.spv");
+
 QString compiledProgramName(const QString &component)
 {
-    return component + QLatin1String(".frag.spv");
+    return component + kCompiledProgramSuffix;
 }
 
 } // namespace
@@ -48,9 +50,14 @@ QString legacyPresetPath(const QString &shadersDir, const QString &presetName)
     return QDir(shadersDir).filePath(QStringLiteral("%1.glslp").arg(presetName));
 }
 
+// Formed for every pass: the text is put together in place, in one allocation.
 QString fragmentProgramResource(const QString &component)
 {
-    return QLatin1String(":/shaders/vulkan/spirv/") + compiledProgramName(component);
+    const QLatin1String directory(":/shaders/vulkan/spirv/");
+    QString resource;
+    resource.reserve(directory.size() + component.size() + kCompiledProgramSuffix.size());
+    resource.append(directory).append(component).append(kCompiledProgramSuffix);
+    return resource;
 }
 
 QString vertexProgramResource()
