@@ -229,8 +229,9 @@ bool findPassSource(const QString &componentsDir, const PresetDecl &preset, int 
 {
     slangPath = slangSourcePath(componentsDir, component);
     slangFacts = nullptr;
-    const QString fragPath = fragmentSourcePath(componentsDir, component);
     const SourceFileStatus &slang = sources.status(slangPath);
+    // Nearly every pass has its Slang source, and then the ".frag" is never asked about.
+    const QString fragPath = slang.exists ? QString() : fragmentSourcePath(componentsDir, component);
     if (slang.exists || (slang.present && sources.status(fragPath).exists)) {
         // A source that cannot be read would scan as empty, or cut short, and
         // silently lose the pass's inputs and parameters.
