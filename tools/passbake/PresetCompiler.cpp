@@ -281,6 +281,7 @@ bool assignPassParameters(const PresetDecl &preset, const QSet<QString> &metadat
                           Diagnostic *error)
 {
     const QStringList ids = passParameterIds(passDecl, slangFacts);
+    pass.params.reserve(ids.size());
     std::uint32_t offset = 0;
     for (const QString &id : ids) {
         if (!metadataPool.contains(id)) {
