@@ -1,7 +1,5 @@
 #include "VulkanRenderGraph.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <array>
 
@@ -16,14 +14,14 @@ bool isEarlierPassIndex(int value, int passIndex)
     return value >= 0 && value <= passIndex - 1;
 }
 
-QSet<QString> carriedParameterIds(const QList<Pass> &passes)
+// Searched only for the few constant-black passes, which is cheaper than
+// hashing every pass's parameter ids into a set for them.
+bool someCarriesParameter(const QList<Pass> &passes, const QString &id)
 {
-    QSet<QString> ids;
-    for (const Pass &pass : passes) {
-        for (const VulkanRenderGraph::PushConstantParam &param : pass.params)
-            ids.insert(param.id);
-    }
-    return ids;
+    return std::any_of(passes.cbegin(), passes.cend(), [&id](const Pass &pass) {
+        return std::any_of(pass.params.cbegin(), pass.params.cend(),
+                           [&id](const VulkanRenderGraph::PushConstantParam &param) { return param.id == id; });
+    });
 }
 
 bool hasFeedbackOrFinalFlag(const Pass &pass)
@@ -56,9 +54,9 @@ bool sharedConstantBlackIsValid(const Pass &pass)
             && pass.wrapMode == VulkanRenderGraph::SharedConstantBlackWrapMode);
 }
 
-bool constantBlackPassIsValid(const Pass &pass, const QSet<QString> &carriedIds)
+bool constantBlackPassIsValid(const Pass &pass, const QList<Pass> &passes)
 {
-    if (!carriedIds.contains(pass.constantBlackWhenZero))
+    if (!someCarriesParameter(passes, pass.constantBlackWhenZero))
         return false;
     if (hasFeedbackOrFinalFlag(pass) || pass.mipmap || pass.cacheByParameters)
         return false;
@@ -109,12 +107,13 @@ std::optional<Rule> firstBrokenFieldRule(const Pass &pass, int passIndex)
 
 // Then the rule of the pass's kind, and the input rule, which a
 // parameter-cached pass, sampling nothing, keeps already.
-std::optional<Rule> firstBrokenPassRule(const Pass &pass, int passIndex, const QSet<QString> &carriedIds)
+std::optional<Rule> firstBrokenPassRule(const QList<Pass> &passes, int passIndex)
 {
+    const Pass &pass = passes.at(passIndex);
     if (const std::optional<Rule> broken = firstBrokenFieldRule(pass, passIndex))
         return broken;
     if (!pass.constantBlackWhenZero.isEmpty()) {
-        if (!constantBlackPassIsValid(pass, carriedIds))
+        if (!constantBlackPassIsValid(pass, passes))
             return Rule::ConstantBlackPass;
     } else if (pass.cacheByParameters) {
         if (!parameterCachedPassIsValid(pass))
@@ -151,9 +150,8 @@ std::optional<VulkanRenderGraph::BrokenRule> VulkanRenderGraph::firstBrokenRule(
     if (feedbackPassIndex < -1 || feedbackPassIndex > passCount - 1)
         return brokenRule(Rule::FeedbackPassInRange);
 
-    const QSet<QString> carriedIds = carriedParameterIds(passes);
     for (int i = 0; i < passCount; ++i) {
-        if (const std::optional<Rule> broken = firstBrokenPassRule(passes.at(i), i, carriedIds))
+        if (const std::optional<Rule> broken = firstBrokenPassRule(passes, i))
             return brokenRule(*broken, i);
     }
 
