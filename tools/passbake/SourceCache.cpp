@@ -11,14 +11,14 @@ template <typename Facts, typename Reader>
 const Facts *cachedFacts(std::unordered_map<QString, std::unique_ptr<Facts>> &cache, const QString &path,
                          Reader read, SourceFiles &files, SourceCache &sources)
 {
-    auto found = cache.find(path);
-    if (found == cache.end()) {
+    const auto [found, firstRequest] = cache.try_emplace(path);
+    if (firstRequest) {
         auto facts = std::make_unique<Facts>();
         if (!sources.status(path).readableFile || !read(files, path, *facts))
             facts.reset();
         else
             sources.recordInput(path);
-        found = cache.emplace(path, std::move(facts)).first;
+        found->second = std::move(facts);
     }
     return found->second.get();
 }
@@ -27,9 +27,9 @@ const Facts *cachedFacts(std::unordered_map<QString, std::unique_ptr<Facts>> &ca
 
 const SourceFileStatus &SourceCache::status(const QString &path)
 {
-    auto found = m_status.find(path);
-    if (found == m_status.end()) {
-        found = m_status.emplace(path, m_files.status(path)).first;
+    const auto [found, firstRequest] = m_status.try_emplace(path);
+    if (firstRequest) {
+        found->second = m_files.status(path);
         m_pathsLookedAt.append(path);
     }
     return found->second;
