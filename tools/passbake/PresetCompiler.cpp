@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace passbake {
 
@@ -377,6 +378,7 @@ bool compilePreset(const QString &shadersDir, const PresetDecl &preset, SourceCa
     graph.feedbackPassIndex = context.declaredFeedback;
 
     AliasTable aliases;
+    graph.passes.reserve(preset.passCount + 1);
     for (int i = 0; i < preset.passCount; ++i) {
         Pass pass;
         if (!buildPass(context, i, aliases, graph, pass, usesFrameCount, error))
@@ -384,7 +386,7 @@ bool compilePreset(const QString &shadersDir, const PresetDecl &preset, SourceCa
         const QString alias = catalogueText(preset.passes[i].alias);
         if (!alias.isEmpty())
             aliases.insert(alias, i);
-        graph.passes.append(pass);
+        graph.passes.append(std::move(pass));
     }
     graph.passes.append(boostPass(preset.passCount - 1));
 
