@@ -27,7 +27,13 @@ QMap<QString, float> declaredValueOverrides(const PresetDecl &preset)
 QStringList appendPresetParameters(const PresetDecl &preset, const QMap<QString, float> &tunedValues,
                                    QList<PresetParamMeta> &params)
 {
+    // Room for every row: most ids are declared once.
+    qsizetype rowCount = 0;
+    for (int p = 0; p < preset.passCount; ++p)
+        rowCount += preset.passes[p].paramCount;
     QStringList ownParams;
+    ownParams.reserve(rowCount);
+    params.reserve(params.size() + rowCount);
     for (int p = 0; p < preset.passCount; ++p) {
         const FirstPartyPresetSource::PassDecl &pass = preset.passes[p];
         for (int r = 0; r < pass.paramCount; ++r) {
