@@ -1,0 +1,26 @@
+# Fails when the program at BINARY holds code of the tests: a symbol of the
+# shader tree in memory or of the failing disk, or the failing disk's
+# variables. The symbols are read with the binutils' nm at NM; a program
+# without a symbol of passbake's own (stripped) cannot be checked, and fails too.
+if(NOT EXISTS "${BINARY}")
+  message(FATAL_ERROR "no program at '${BINARY}'")
+endif()
+execute_process(COMMAND "${NM}" -C "${BINARY}" OUTPUT_VARIABLE symbols ERROR_VARIABLE nm_error RESULT_VARIABLE nm_result)
+if(NOT nm_result EQUAL 0)
+  message(FATAL_ERROR "${NM} cannot read the symbols of '${BINARY}': ${nm_error}")
+endif()
+if(NOT symbols MATCHES "passbake::writeOutputs")
+  message(FATAL_ERROR "'${BINARY}' has no symbols of passbake's own, so what it holds cannot be told")
+endif()
+foreach(name IN ITEMS MemorySourceFiles FailingFiles passbake::faultinjection)
+  string(FIND "${symbols}" "${name}" at)
+  if(NOT at EQUAL -1)
+    string(REGEX MATCH "[^\n]*${name}[^\n]*" line "${symbols}")
+    message(FATAL_ERROR "'${BINARY}' holds test code: ${line}")
+  endif()
+endforeach()
+file(STRINGS "${BINARY}" variables REGEX "PASSBAKE_(FAIL_|RAISE|RENAME_GATE|NO_HARD_LINKS)")
+if(variables)
+  list(GET variables 0 first)
+  message(FATAL_ERROR "'${BINARY}' reads the failing disk's variables: ${first}")
+endif()
