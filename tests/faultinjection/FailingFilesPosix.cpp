@@ -6,23 +6,23 @@ namespace passbake::faultinjection {
 
 platform::Failure deniedAccess()
 {
-    return platform::failureOf(EACCES);
+    return platform::Failure{EACCES};
 }
 
 platform::Failure failedRead()
 {
-    return platform::failureOf(EIO);
+    return platform::Failure{EIO};
 }
 
 platform::Failure failedWrite()
 {
-    return platform::failureOf(EIO);
+    return platform::Failure{EIO};
 }
 
 // What link(2) reports on a file system without hard links, as FAT.
 platform::Failure noHardLinks()
 {
-    return platform::failureOf(EPERM);
+    return platform::Failure{EPERM};
 }
 
 } // namespace passbake::faultinjection

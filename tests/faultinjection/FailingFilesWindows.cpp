@@ -6,23 +6,23 @@ namespace passbake::faultinjection {
 
 platform::Failure deniedAccess()
 {
-    return platform::failureOf(ERROR_ACCESS_DENIED);
+    return platform::Failure{ERROR_ACCESS_DENIED};
 }
 
 platform::Failure failedRead()
 {
-    return platform::failureOf(ERROR_READ_FAULT);
+    return platform::Failure{ERROR_READ_FAULT};
 }
 
 platform::Failure failedWrite()
 {
-    return platform::failureOf(ERROR_WRITE_FAULT);
+    return platform::Failure{ERROR_WRITE_FAULT};
 }
 
 // What CreateHardLinkW reports on a volume without hard links, as FAT.
 platform::Failure noHardLinks()
 {
-    return platform::failureOf(ERROR_INVALID_FUNCTION);
+    return platform::Failure{ERROR_INVALID_FUNCTION};
 }
 
 } // namespace passbake::faultinjection

@@ -260,7 +260,7 @@ bool fail(platform::Files &files, std::vector<PreparedOutput> &outputs, int inde
     const bool interrupted = platform::interruption() != 0;
     failure.step = interrupted ? OutputFailure::Interrupted : step;
     failure.index = interrupted ? -1 : index;
-    failure.reason = interrupted ? QString() : reason.reason;
+    failure.reason = interrupted ? QString() : reason.reason();
     rollBack(files, outputs);
     return false;
 }

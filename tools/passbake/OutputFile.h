@@ -24,7 +24,7 @@ struct OutputFailure {
     };
     Step step = None;
     int index = -1;
-    QString reason; // the system's, for Open and Write (platform::Failure::reason)
+    QString reason; // the system's, for Open and Write 
 };
 
 // Gives every path its bytes, or leaves every path as it was. A regular file

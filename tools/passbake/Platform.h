@@ -22,11 +22,11 @@ struct File {
 // reports.
 struct Failure {
     qint64 code = 0; // errno on POSIX systems, the system error code on Windows
-    QString reason;  // as the system spells it ("No space left on device")
-};
 
-// The failure the system reports with code.
-Failure failureOf(qint64 code);
+    // As the system spells it ("No space left on device"), spelled only when
+    // asked for: most failures, a missing file's among them, are only tested.
+    QString reason() const;
+};
 
 // What stands at a path, links followed.
 struct FileStatus {

@@ -28,7 +28,7 @@ volatile std::sig_atomic_t caughtSignal = 0;
 // Taken from errno at once, which the next call may change.
 bool failedWith(int error, Failure &failure)
 {
-    failure = failureOf(error);
+    failure = Failure{error};
     return false;
 }
 
@@ -81,9 +81,9 @@ void recordInterruptions()
 
 } // namespace
 
-Failure failureOf(qint64 code)
+QString Failure::reason() const
 {
-    return Failure{code, QString::fromLocal8Bit(std::strerror(static_cast<int>(code)))};
+    return QString::fromLocal8Bit(std::strerror(static_cast<int>(code)));
 }
 
 bool fileStatus(const QString &path, FileStatus &status, Failure &failure)

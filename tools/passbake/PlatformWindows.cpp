@@ -41,7 +41,7 @@ volatile std::sig_atomic_t caughtSignal = 0;
 // Taken from GetLastError at once, which some calls that succeed clear.
 bool failedWith(DWORD error, Failure &failure)
 {
-    failure = failureOf(error);
+    failure = Failure{error};
     return false;
 }
 
@@ -180,7 +180,7 @@ bool streamStatus(int number, FileStatus &status)
 
 } // namespace
 
-Failure failureOf(qint64 code)
+QString Failure::reason() const
 {
     const DWORD error = static_cast<DWORD>(code);
     wchar_t *text = nullptr;
@@ -192,11 +192,11 @@ Failure failureOf(qint64 code)
     ::LocalFree(text);
     // Some codes have no text in the system's messages; the number still tells which.
     if (reason.isEmpty())
-        return Failure{code, QStringLiteral("error %1").arg(error)};
+        return QStringLiteral("error %1").arg(error);
     // The system's sentences end in a full stop, strerror's reasons do not.
     if (reason.endsWith(QLatin1Char('.')))
         reason.chop(1);
-    return Failure{code, reason};
+    return reason;
 }
 
 bool fileStatus(const QString &path, FileStatus &status, Failure &failure)

@@ -195,7 +195,7 @@ bool writeRunOutputs(platform::Files &files, const CommandLine &commandLine, con
     if (!commandLine.graphDir.isEmpty() && !makeDirectories(commandLine.graphDir, failure)) {
         *error = diagnostic(QStringLiteral("failed to create %1").arg(quoted(commandLine.graphDir)),
                             commandLine.graphDir);
-        error->notes.append(failure.reason);
+        error->notes.append(failure.reason());
         return false;
     }
     return writePlanned(files, outputs, error);
