@@ -34,8 +34,8 @@ struct PlacedNote {
 // check that knows what is wrong but not which file, preset or pass it
 // concerns (a SPIR-V module, a path the depfile cannot spell) to the caller
 // that puts it into a message; and a Diagnostic, the whole message with its
-// file, place and notes, from the code that knows all of that up to main, the
-// only code that prints.
+// file, place and notes, from the code that knows all of that up to the run
+// on the command line (ToolMain), the only code that prints.
 //
 // Why a run failed: one message, the file it concerns and where in it, and
 // help that only the compiler-style form shows.
