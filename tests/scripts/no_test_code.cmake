@@ -1,15 +1,19 @@
 # Fails when the program at BINARY holds code of the tests: a symbol or a type
 # of the shader tree in memory or of the failing disk, or the failing disk's
 # variables. What it holds is read twice: its symbols, with the binutils' nm at
-# NM, and its strings, among them the names of its polymorphic types, which a
-# stripped program keeps. A program in which neither shows a type of
+# NM where the toolchain has one, and its strings, among them the names of its
+# polymorphic types, which a stripped program keeps. A program in which neither shows a type of
 # passbake's own cannot be checked, and fails too.
 if(NOT EXISTS "${BINARY}")
   message(FATAL_ERROR "no program at '${BINARY}'")
 endif()
-execute_process(COMMAND "${NM}" -C "${BINARY}" OUTPUT_VARIABLE symbols ERROR_VARIABLE nm_error RESULT_VARIABLE nm_result)
-if(NOT nm_result EQUAL 0 AND NOT nm_error MATCHES "no symbols")
-  message(FATAL_ERROR "${NM} cannot read the symbols of '${BINARY}': ${nm_error}")
+set(symbols "")
+if(NM)
+  execute_process(COMMAND "${NM}" -C "${BINARY}" OUTPUT_VARIABLE symbols ERROR_VARIABLE nm_error
+    RESULT_VARIABLE nm_result)
+  if(NOT nm_result EQUAL 0 AND NOT nm_error MATCHES "no symbols")
+    message(FATAL_ERROR "${NM} cannot read the symbols of '${BINARY}': ${nm_error}")
+  endif()
 endif()
 file(STRINGS "${BINARY}" strings REGEX "passbake|PASSBAKE_")
 list(JOIN strings "\n" strings)
