@@ -112,8 +112,11 @@ instructions() {
 core=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status | tr ',' '\n' | tail -1 | sed 's/.*-//')
 
 echo "== (a) sample tree against the floor"
-sample_run="$passbake --shaders-dir shaders --out $work/out.h"
-floor_run="$bin/passbake_floor shaders $work/floor.h $header_bytes"
+# The outputs in a directory of their own: the run lists its output's
+# directory, and the files of this script are not a build's.
+mkdir "$work/a"
+sample_run="$passbake --shaders-dir shaders --out $work/a/out.h"
+floor_run="$bin/passbake_floor shaders $work/a/floor.h $header_bytes"
 # One of each first, so that the rounds find the header written and the files cached.
 $sample_run >/dev/null
 $floor_run
