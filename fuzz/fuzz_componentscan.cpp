@@ -79,6 +79,27 @@ QByteArray bytesFrom(const passbake::SourcePosition &at, const QList<QByteArray>
     return at.line < 1 || at.column < 1 ? QByteArray() : lineBytes.value(at.line - 1).mid(at.column - 1);
 }
 
+// True when the bytes start with the letters of the word, with nothing but
+// whole block comments between them: the comment stripper joins the two sides
+// of a comment it leaves out, so "p/**/c.params[0]" reads pc.params[0],
+// placed at its "p".
+bool startsWithCodeWord(const QByteArray &bytes, const char *word)
+{
+    qsizetype i = 0;
+    for (const char *letter = word; *letter != '\0'; ++letter) {
+        while (letter != word && bytes.mid(i).startsWith("/*")) {
+            const qsizetype close = bytes.indexOf("*/", i + 2);
+            if (close < 0)
+                return false;
+            i = close + 2;
+        }
+        if (i >= bytes.size() || bytes.at(i) != *letter)
+            return false;
+        ++i;
+    }
+    return true;
+}
+
 // The first line that starts as a directive but is none, of either keyword.
 void checkMalformedDirective(const passbake::MalformedDirective &malformed, const QList<QStringView> &lines,
                              const QList<QByteArray> &lineBytes)
@@ -132,10 +153,10 @@ void checkFacts(const passbake::ComponentSourceFacts &facts, const ReferenceLine
     checkPlaces(facts.aliasInputs, facts.aliasInputPlaces, lineBytes);
     checkPlaces(facts.parameterIds, facts.parameterIdPlaces, lineBytes);
     for (auto read = facts.firstSlotReads.cbegin(); read != facts.firstSlotReads.cend(); ++read) {
-        if (!bytesFrom(read.value(), lineBytes).startsWith("pc"))
+        if (!startsWithCodeWord(bytesFrom(read.value(), lineBytes), "pc"))
             fail("a slot read starts with pc where its place says", QString::number(read.key()));
     }
-    if (!facts.unfitSlotLiteral.isEmpty() && !bytesFrom(facts.unfitSlotRead, lineBytes).startsWith("pc"))
+    if (!facts.unfitSlotLiteral.isEmpty() && !startsWithCodeWord(bytesFrom(facts.unfitSlotRead, lineBytes), "pc"))
         fail("a slot read whose index fits no int starts with pc where its place says");
     checkMalformedDirective(facts.malformedDirective, lines, lineBytes);
     checkFirstNul(facts.firstNul, lines, lineBytes);

@@ -6,15 +6,26 @@
 # saved as build/fuzz/<target>-crash-*. Afterwards each target prints how many
 # of the new inputs add coverage to the kept corpus; with --merge they are
 # merged into it, for review and commit, and otherwise it is left as it is.
-# Usage: fuzz/run.sh [--merge] [seconds-per-target]   (default 60, or $FUZZ_SECONDS)
+# Each run draws its mutations from a random seed, so runs by hand, the
+# longer the better, each try inputs of their own. With --seed N the working
+# corpus starts as the kept one and libFuzzer draws from seed N: every run of
+# the same tree sets out on the same inputs instead of a draw of its own, so
+# CI's verdict on a change follows from the change rather than from luck.
+# (Such runs still part after some thousands of inputs, by something the seed
+# does not fix, and a slower machine gets less far in the time.)
+# Usage: fuzz/run.sh [--merge] [--seed N] [seconds-per-target]   (default 60, or $FUZZ_SECONDS)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 merge=false
-if [ "${1:-}" = --merge ]; then
-  merge=true
-  shift
-fi
+seed=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --merge) merge=true; shift ;;
+    --seed) seed=(-seed="$2"); shift 2 ;;
+    *) break ;;
+  esac
+done
 seconds="${1:-${FUZZ_SECONDS:-60}}"
 targets=(wholerun componentscan legacypreset spirv)
 
@@ -48,12 +59,13 @@ report_additions() {
 
 for target in "${targets[@]}"; do
   corpus="build/fuzz/corpus/$target"
+  [ ${#seed[@]} -gt 0 ] && rm -rf "$corpus"
   mkdir -p "$corpus"
   cp "fuzz/corpus/$target"/* "$corpus/"
   dictionary=()
   [ -f "fuzz/$target.dict" ] && dictionary=(-dict="fuzz/$target.dict")
   echo "fuzz_$target: $seconds s"
-  "build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 "${dictionary[@]}" \
+  "build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 "${seed[@]}" "${dictionary[@]}" \
     -artifact_prefix="build/fuzz/$target-" "$corpus"
   report_additions "$target" "$corpus"
 done

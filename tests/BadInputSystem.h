@@ -37,5 +37,8 @@ void limitChild(QProcess &process, ChildLimit limit);
 bool canRunUnprivileged();
 // Reads a FIFO until the process that writes it has ended and it is drained.
 QByteArray readFifoWhileRunning(const QString &path, QProcess &process, int timeoutMs);
+// Sends the child SIGINT, as Ctrl+C in its terminal would; false where the
+// system has no such signal to send to one process.
+bool interrupt(QProcess &process);
 
 } // namespace badinput

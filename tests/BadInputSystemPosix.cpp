@@ -153,4 +153,9 @@ QByteArray readFifoWhileRunning(const QString &path, QProcess &process, int time
     return received;
 }
 
+bool interrupt(QProcess &process)
+{
+    return process.processId() > 0 && kill(pid_t(process.processId()), SIGINT) == 0;
+}
+
 } // namespace badinput

@@ -55,4 +55,9 @@ QByteArray readFifoWhileRunning(const QString &, QProcess &, int)
     return QByteArray();
 }
 
+bool interrupt(QProcess &)
+{
+    return false;
+}
+
 } // namespace badinput

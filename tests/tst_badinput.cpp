@@ -231,6 +231,7 @@ private slots:
     void runsOnTheSameOutputs();
     void rollBackAfterAnotherRunsCommit();
     void interruptedWhileWaitingForTheLock();
+    void interruptedOpeningAFifo();
     void killedRunLeftovers_data();
     void killedRunLeftovers();
 };
@@ -1557,6 +1558,36 @@ void BadInputTest::compiledPrograms_data()
         << 1
         << failure("declares push-constant member 'params' with a length computed from specialization constants, "
                    "which the check does not evaluate");
+    QTest::newRow("a parameter array of std140's stride")
+        << fragmentProgram(main + QString::fromLatin1(kParamsOnlyDecorations)
+                                      .replace(QLatin1String("ArrayStride 4"), QLatin1String("ArrayStride 16")),
+                           "%base = OpSpecConstant %int 15\n" + paramsOnlyBlock("%base"),
+                           function("main", "%c = OpCopyObject %pBlock %pc"))
+        << 1
+        << failure("declares push-constant member 'params' with a stride of 16 bytes, where the renderer pushes its "
+                   "floats 4 bytes apart");
+    // The renderer's block as a compiler leaves it that strips names: its
+    // members are known by their offsets.
+    const QString strippedNames = QStringLiteral("OpDecorate %Block Block\nOpMemberDecorate %Block 0 Offset 0\n"
+                                                 "OpMemberDecorate %Block 1 Offset 60\n"
+                                                 "OpMemberDecorate %Block 2 Offset 64\n"
+                                                 "OpMemberDecorate %Block 3 Offset 68\nOpDecorate %arr ArrayStride 4\n");
+    const QString frameMembers = QStringLiteral("%pc = OpVariable %pBlock PushConstant\n%int_1 = OpConstant %int 1\n"
+                                                "%int_2 = OpConstant %int 2\n"
+                                                "%pUint = OpTypePointer PushConstant %uint\n"
+                                                "%pInt = OpTypePointer PushConstant %int\n");
+    QTest::newRow("the frame counter read from a block whose names were stripped")
+        << fragmentProgram(main + strippedNames, kRendererBlockTypes + frameMembers,
+                           function("main", "%p = OpAccessChain %pUint %pc %int_1\n%v = OpLoad %uint %p\n"
+                                            "%w = OpIAdd %uint %v %v"))
+        << 1 << failure("reads pc.frameCount, but the preset's graph uses neither pc.frameCount nor pc.frameDirection");
+    QTest::newRow("the frame direction read alone")
+        << fragmentProgram(main + testsupport::kRendererBlockDecorations, kRendererBlockTypes + frameMembers,
+                           function("main", "%p = OpAccessChain %pInt %pc %int_2\n%v = OpLoad %int %p\n"
+                                            "%w = OpIAdd %int %v %v"))
+        << 1
+        << failure("reads pc.frameDirection, but the preset's graph uses neither pc.frameCount nor "
+                   "pc.frameDirection");
     QTest::newRow("an input attachment of no name")
         << fragmentProgram(main + "OpDecorate %attachment DescriptorSet 0\nOpDecorate %attachment Binding 3\n",
                            QStringLiteral("%subpass = OpTypeImage %float SubpassData 0 0 0 2 Unknown\n"
@@ -1880,6 +1911,37 @@ void BadInputTest::interruptedWhileWaitingForTheLock()
              (QStringList{QStringLiteral(".passbake.lock"), QStringLiteral("m.d"), QStringLiteral("m.h")}));
     passbake::platform::unlockFile(lock);
     QCOMPARE(entriesOf(dir.filePath(QStringLiteral("out"))), (QStringList{QStringLiteral("m.d"), QStringLiteral("m.h")}));
+}
+
+// A FIFO at --out that nobody reads holds the run in its open; SIGINT ends
+// that wait as it ends any blocked call, and the FIFO stays as it was.
+void BadInputTest::interruptedOpeningAFifo()
+{
+    if (onWindows())
+        QSKIP("a FIFO is POSIX-only");
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QDir dir(work.path());
+    QVERIFY(testsupport::copyTree(testsupport::sampleShadersDir(), dir.filePath(kShaders)));
+    const QString pipe = dir.filePath(QStringLiteral("out/pipe"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("out"))) && badinput::makeFifo(pipe));
+
+    QProcess process;
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(PASSBAKE_BINARY), {QStringLiteral("--shaders-dir"), kShaders, QStringLiteral("--out"), pipe});
+    const QByteArray notices = testsupport::retiredNotices(9);
+    QByteArray printed;
+    while (printed.size() < notices.size() && process.waitForReadyRead(30000))
+        printed += process.readAllStandardOutput();
+    QCOMPARE(printed, notices);
+    QTest::qWait(100);
+    QCOMPARE(process.state(), QProcess::Running);
+    QVERIFY(badinput::interrupt(process));
+    const Outcome outcome = testsupport::outcomeOf(process);
+    QCOMPARE(outcome.standardError, QByteArray("passbake: interrupted; every output is as it was\n"));
+    QCOMPARE(outcome.status, 130);
+    QCOMPARE(testsupport::snapshotOf(dir.filePath(QStringLiteral("out"))),
+             (testsupport::Snapshot{{QStringLiteral("pipe"), QByteArray("other")}}));
 }
 
 // A run killed part way through its commit leaves files named as the run's

@@ -851,6 +851,10 @@ void TestPresetCompiler::compilerForm_data()
                             .arg(probe);
     QTest::newRow("a read after a three-byte character")
         << QByteArray("float \xe2\x82\xac = pc.params[7];\n") << QStringList{probe + ":1:13" + beyond};
+    QTest::newRow("a read after the last two-byte character")
+        << QByteArray("float \xdf\xbf = pc.params[7];\n") << QStringList{probe + ":1:12" + beyond};
+    QTest::newRow("a read after the first three-byte character")
+        << QByteArray("float \xe0\xa0\x80 = pc.params[7];\n") << QStringList{probe + ":1:13" + beyond};
     QTest::newRow("a read after a four-byte character")
         << QByteArray("float \xf0\x9f\x98\x80 = pc.params[7];\n") << QStringList{probe + ":1:14" + beyond};
     QTest::newRow("a NUL after a three-byte character")

@@ -289,8 +289,9 @@ void TestSourceLines::loneSurrogates()
     QVERIFY(readToTheEnd);
 }
 
-// A first read that brings nothing but the byte-order mark: the mark is
-// skipped, and only that one, so a U+FEFF that starts the next read is text.
+// A first read that brings nothing but the byte-order mark, or only a part of
+// it: the mark is skipped, and only that one, so a U+FEFF that starts the next
+// read is text.
 void TestSourceLines::firstReadOnlyAMark_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -302,6 +303,8 @@ void TestSourceLines::firstReadOnlyAMark_data()
     QTest::newRow("UTF-8, then a line") << QByteArray("\xef\xbb\xbf" "ab\n") << qint64(3) << QStringList{QStringLiteral("ab")};
     QTest::newRow("UTF-8, then a U+FEFF")
         << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\n") << qint64(3) << QStringList{mark + QStringLiteral("x")};
+    QTest::newRow("UTF-8, the mark cut by the first read")
+        << QByteArray("\xef\xbb\xbf" "ab\n") << qint64(2) << QStringList{QStringLiteral("ab")};
     QTest::newRow("UTF-16 LE, then a U+FEFF")
         << QByteArray("\xff\xfe\xff\xfex\0\n\0", 8) << qint64(2) << QStringList{mark + QStringLiteral("x")};
     QTest::newRow("UTF-16 BE, then a line")

@@ -304,6 +304,10 @@ void TestSpirvWalk::reads_data()
         << "%i = OpIAdd %int %int_1 %int_1\n%p = OpAccessChain %pFloat %pc %int_0 %i\n%v = OpLoad %float %p\n"
            "%w = OpFAdd %float %v %v"
         << "" << "params[0..14]?" << "";
+    // Its first index steps between whole blocks, the next one to a member.
+    QTest::newRow("a pointer chain's member index follows its element index")
+        << false << "%p = OpPtrAccessChain %pUint %pc %int_0 %int_1\n%v = OpLoad %uint %p\n%w = OpIAdd %uint %v %v"
+        << "" << "frameCount" << "";
     QTest::newRow("a load nobody uses reads nothing")
         << false << "%p = OpAccessChain %pFloat %pc %int_0 %int_2\n%v = OpLoad %float %p" << "" << "" << "";
     QTest::newRow("an element extracted from the loaded array")
@@ -469,6 +473,19 @@ void TestSpirvWalk::entryPointsAndResources_data()
             + "%base = OpSpecConstant %int 12\n%length = OpSpecConstantOp %int IAdd %base %int_1\n" + lengthBlock
             + function("main", readAll)
         << "main blocks=1 members=[params@0:float[computed]] reads=[params]";
+    QTest::newRow("a member's decorations other than Offset leave its offset")
+        << QLatin1String(kCapabilities) + "OpEntryPoint Fragment %main \"main\"\n"
+            + testsupport::kRendererBlockDecorations + "OpMemberDecorate %Block 1 Location 7\n" + kSharedTypes
+            + kBlockTypes
+            + function("main", "%p = OpAccessChain %pUint %pc %int_1\n%u = OpLoad %uint %p\n%x = OpIAdd %uint %u %u")
+        << "main" + blocked + " reads=[frameCount]";
+    QTest::newRow("a negative constant index reaches any element")
+        << QLatin1String(kCapabilities) + "OpEntryPoint Fragment %main \"main\"\n"
+            + testsupport::kRendererBlockDecorations + kSharedTypes + kBlockTypes
+            + "%int_m1 = OpConstant %int -1\n"
+            + function("main", "%p = OpAccessChain %pFloat %pc %int_0 %int_m1\n%v = OpLoad %float %p\n"
+                               "%w = OpFAdd %float %v %v")
+        << "main" + blocked + " reads=[params[0..14]?]";
     QTest::newRow("two push-constant blocks: the first one's members")
         << QLatin1String(kCapabilities) + "OpEntryPoint Fragment %main \"main\"\n" + testsupport::kRendererBlockDecorations
             + kSharedTypes + kBlockTypes + "%pc2 = OpVariable %pBlock PushConstant\n"

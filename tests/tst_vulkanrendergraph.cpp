@@ -121,6 +121,8 @@ private slots:
     void isValid_data();
     void isValid();
     void isValidLeavesGraphUnchanged();
+    void ruleTexts_data();
+    void ruleTexts();
 };
 
 void TestVulkanRenderGraph::defaultsEnumsAndLimits()
@@ -421,6 +423,51 @@ void TestVulkanRenderGraph::isValidLeavesGraphUnchanged()
     QCOMPARE(graph.feedbackPassIndex, before.feedbackPassIndex);
     QCOMPARE(graph.presetQrcPath, before.presetQrcPath);
     QCOMPARE(graph.finalRealPassRespondsToHdr, before.finalRealPassRespondsToHdr);
+}
+
+// Each rule in the words its note gives the author of a preset, with the
+// limits as numbers.
+void TestVulkanRenderGraph::ruleTexts_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QByteArray>("text");
+
+    const auto text = [](const char *name, Rule rule, const char *words) {
+        QTest::newRow(name) << int(rule) << QByteArray(words);
+    };
+    text("has passes", Rule::HasPasses, "a graph holds at least one pass");
+    text("feedback pass in range", Rule::FeedbackPassInRange,
+         "the feedback pass, when there is one, is a pass of the graph");
+    text("extent from an earlier pass", Rule::ExtentFromEarlierPass,
+         "a pass takes its extent from an earlier pass or from none");
+    text("feedback flags", Rule::FeedbackFlags,
+         "a pass that reads feedback is also a feedback target, and no feedback pass is the final pass");
+    text("auxiliary pass", Rule::AuxFromEarlierPass, "a pass's auxiliary pass, when it has one, is an earlier pass");
+    text("shader resources", Rule::ShaderResources, "a pass names a fragment and a vertex shader");
+    text("sampled input limit", Rule::SampledInputLimit, "a pass samples at most 8 images");
+    text("parameter limit", Rule::ParameterLimit, "a pass receives at most 15 parameters");
+    text("parameter slots", Rule::ParameterSlots,
+         "each parameter of a pass has a push-constant float of its own, one of the first 15");
+    text("shared constant black", Rule::SharedConstantBlack,
+         "a pass that shares its constant black names its parameter and uses wrap mode 1");
+    text("constant-black pass", Rule::ConstantBlackPass,
+         "a constant-black pass names a parameter some pass receives, is no feedback, final, mipmapped or cached "
+         "pass, and has alpha 0 or 1");
+    text("parameter-cached pass", Rule::ParameterCachedPass,
+         "a pass cached by its parameters samples nothing, has an absolute size, and is no feedback pass and not "
+         "the final pass");
+    text("sampled inputs", Rule::SampledInputs,
+         "a pass samples only earlier passes, the source image, and its own feedback when it reads feedback");
+    text("feedback pass is a target", Rule::FeedbackPassIsTarget,
+         "the feedback pass is a feedback target and not the final pass");
+    text("one final pass, the last", Rule::OneFinalPassLast, "exactly one pass, the last, is the final pass");
+}
+
+void TestVulkanRenderGraph::ruleTexts()
+{
+    QFETCH(int, rule);
+    QFETCH(QByteArray, text);
+    QCOMPARE(QByteArray(VulkanRenderGraph::ruleText(static_cast<Rule>(rule))), text);
 }
 
 QTEST_APPLESS_MAIN(TestVulkanRenderGraph)

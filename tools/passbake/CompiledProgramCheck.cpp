@@ -4,8 +4,6 @@
 #include "ComponentSourceScan.h"
 #include "ShaderTree.h"
 
-#include <QDir>
-
 #include <algorithm>
 #include <set>
 #include <tuple>
@@ -326,12 +324,6 @@ void addSourceNote(ScanFact fact, const QString &slangPath, const ComponentSourc
         failure.placedNotes.append({QStringLiteral("the pass's inputs beyond its implicit ones are those of its "
                                                    "//! input directives, the last of them here"),
                                     slangPath, slang->aliasInputPlaces.last().directive});
-}
-
-// "<component>.frag.spv" inside the directory of compiled programs.
-QString compiledProgramPath(const QString &spirvDir, const QString &component)
-{
-    return QDir(spirvDir).filePath(component + QStringLiteral(".frag.spv"));
 }
 
 } // namespace

@@ -20,7 +20,6 @@ using FirstPartyPresetSource::PresetDecl;
 using Pass = VulkanRenderGraph::Pass;
 using ResourceRef = VulkanRenderGraph::ResourceRef;
 
-constexpr QLatin1String kVertexSpirvResource(":/shaders/vulkan/spirv/fullscreen.vert.spv");
 constexpr QLatin1String kReservedParameterId("mask_hdr_ready");
 
 // Alias -> index of the latest earlier pass that carries it.
@@ -46,8 +45,8 @@ int declaredFeedbackPassIndex(const PresetDecl &preset)
 
 void setIdentity(const QString &component, Pass &pass)
 {
-    pass.fragmentSpirvResource = QStringLiteral(":/shaders/vulkan/spirv/%1.frag.spv").arg(component);
-    pass.vertexSpirvResource = kVertexSpirvResource;
+    pass.fragmentSpirvResource = fragmentProgramResource(component);
+    pass.vertexSpirvResource = vertexProgramResource();
     pass.debugName = component;
     pass.format = component.startsWith(QLatin1String("crt-abl")) ? VulkanRenderGraph::Format::RGBA32F
                                                                  : VulkanRenderGraph::Format::RGBA16F;
@@ -169,9 +168,10 @@ QStringList passParameterIds(const PassDecl &decl, const ComponentSourceFacts *s
 Pass boostPass(int lastDeclaredPassIndex)
 {
     Pass pass;
-    pass.fragmentSpirvResource = QStringLiteral(":/shaders/vulkan/spirv/hdr-color-boost.frag.spv");
-    pass.vertexSpirvResource = kVertexSpirvResource;
-    pass.debugName = QStringLiteral("hdr-color-boost");
+    const QString component = QStringLiteral("hdr-color-boost");
+    pass.fragmentSpirvResource = fragmentProgramResource(component);
+    pass.vertexSpirvResource = vertexProgramResource();
+    pass.debugName = component;
     pass.format = VulkanRenderGraph::Format::RGBA16F;
     pass.scaleSource = VulkanRenderGraph::ScaleSource::Viewport;
     pass.isFinalPass = true;

@@ -16,6 +16,11 @@ QString componentSourcePath(const QString &componentsDir, const QString &compone
     return path;
 }
 
+QString compiledProgramName(const QString &component)
+{
+    return component + QLatin1String(".frag.spv");
+}
+
 } // namespace
 
 QString componentsDirectory(const QString &shadersDir)
@@ -41,6 +46,21 @@ QString slangComponentPath(const QString &shadersDir, const QString &component)
 QString legacyPresetPath(const QString &shadersDir, const QString &presetName)
 {
     return QDir(shadersDir).filePath(QStringLiteral("%1.glslp").arg(presetName));
+}
+
+QString fragmentProgramResource(const QString &component)
+{
+    return QLatin1String(":/shaders/vulkan/spirv/") + compiledProgramName(component);
+}
+
+QString vertexProgramResource()
+{
+    return QStringLiteral(":/shaders/vulkan/spirv/fullscreen.vert.spv");
+}
+
+QString compiledProgramPath(const QString &spirvDir, const QString &component)
+{
+    return QDir(spirvDir).filePath(compiledProgramName(component));
 }
 
 bool hasLegacyFile(const FirstPartyPresetSource::PresetDecl &preset)

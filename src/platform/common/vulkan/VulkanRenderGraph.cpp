@@ -172,27 +172,32 @@ bool VulkanRenderGraph::isValid() const
     return !firstBrokenRule().has_value();
 }
 
+// The texts are for the author of a preset, who meets the limits as numbers,
+// not as the names of the constants.
+static_assert(VulkanRenderGraph::MaxSampledInputsPerPass == 8 && VulkanRenderGraph::MaxParamFloatsPerPass == 15,
+              "the rule texts spell the limits");
+
 const char *VulkanRenderGraph::ruleText(Rule rule)
 {
     switch (rule) {
     case Rule::HasPasses:
         return "a graph holds at least one pass";
     case Rule::FeedbackPassInRange:
-        return "feedbackPassIndex is -1 or the index of a pass of the graph";
+        return "the feedback pass, when there is one, is a pass of the graph";
     case Rule::ExtentFromEarlierPass:
-        return "a pass takes its extent (scaleInputPassIndex) from an earlier pass or from none";
+        return "a pass takes its extent from an earlier pass or from none";
     case Rule::FeedbackFlags:
         return "a pass that reads feedback is also a feedback target, and no feedback pass is the final pass";
     case Rule::AuxFromEarlierPass:
-        return "auxPassIndex is -2 or the index of an earlier pass";
+        return "a pass's auxiliary pass, when it has one, is an earlier pass";
     case Rule::ShaderResources:
         return "a pass names a fragment and a vertex shader";
     case Rule::SampledInputLimit:
-        return "a pass samples at most MaxSampledInputsPerPass images";
+        return "a pass samples at most 8 images";
     case Rule::ParameterLimit:
-        return "a pass receives at most MaxParamFloatsPerPass parameters";
+        return "a pass receives at most 15 parameters";
     case Rule::ParameterSlots:
-        return "each parameter of a pass has a push-constant float of its own, below MaxParamFloatsPerPass";
+        return "each parameter of a pass has a push-constant float of its own, one of the first 15";
     case Rule::SharedConstantBlack:
         return "a pass that shares its constant black names its parameter and uses wrap mode 1";
     case Rule::ConstantBlackPass:
@@ -204,7 +209,7 @@ const char *VulkanRenderGraph::ruleText(Rule rule)
     case Rule::SampledInputs:
         return "a pass samples only earlier passes, the source image, and its own feedback when it reads feedback";
     case Rule::FeedbackPassIsTarget:
-        return "the feedback pass (feedbackPassIndex) is a feedback target and not the final pass";
+        return "the feedback pass is a feedback target and not the final pass";
     case Rule::OneFinalPassLast:
         return "exactly one pass, the last, is the final pass";
     }
