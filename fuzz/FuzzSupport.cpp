@@ -1,25 +1,13 @@
 #include "FuzzSupport.h"
 
+#include "SourceLines.h"
+
 #include <QStringDecoder>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace fuzzsupport {
-
-qsizetype unitSize(QStringConverter::Encoding encoding)
-{
-    switch (encoding) {
-    case QStringConverter::Utf16LE:
-    case QStringConverter::Utf16BE:
-        return 2;
-    case QStringConverter::Utf32LE:
-    case QStringConverter::Utf32BE:
-        return 4;
-    default:
-        return 1;
-    }
-}
 
 QByteArray inputBytes(const std::uint8_t *data, std::size_t size)
 {
@@ -36,7 +24,7 @@ ReferenceLines referenceLines(const std::uint8_t *data, std::size_t size)
     // replaced too; a cut UTF-16 or UTF-32 unit is dropped, as QTextStream does.
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
     ReferenceLines reference;
-    reference.text = decoder(bytes.first(bytes.size() - bytes.size() % unitSize(encoding)));
+    reference.text = decoder(bytes.first(bytes.size() - bytes.size() % passbake::codeUnitSize(encoding)));
     for (qsizetype i = 0; i < reference.text.size(); ++i) {
         const bool paired = reference.text.at(i).isHighSurrogate() && i + 1 < reference.text.size()
             && reference.text.at(i + 1).isLowSurrogate();

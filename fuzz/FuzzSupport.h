@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringConverter>
 #include <QStringList>
 #include <QStringView>
 
@@ -16,9 +15,6 @@ inline constexpr QLatin1String kInputPath("input");
 
 // The input's bytes.
 QByteArray inputBytes(const std::uint8_t *data, std::size_t size);
-
-// The bytes of one code unit of the encoding.
-qsizetype unitSize(QStringConverter::Encoding encoding);
 
 // A file as an independent reading gives it: the whole input decoded at once
 // in the encoding its byte-order mark names (UTF-8 without one), invalid bytes

@@ -41,7 +41,7 @@ void scanCheckingLinesAndCode(passbake::SourceFiles &files, const QList<QStringV
         if (codeCount >= stripped.size() || code != stripped.at(codeCount))
             fail("the comment stripper leaves what the plain reading leaves", code.toString());
         ++codeCount;
-    });
+    }, &facts.firstNul);
     if (!read)
         fail("the input is read to its end");
     if (lineCount != lines.size() || codeCount != stripped.size())

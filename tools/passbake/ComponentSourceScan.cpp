@@ -34,6 +34,13 @@ QStringView memberAfterPc(QStringView code, qsizetype at)
     return withoutLeadingBlanks(rest.sliced(1));
 }
 
+// A group of a match in text, as a view of text. capturedView costs Qt
+// several times what reading the group's two offsets does.
+QStringView capturedIn(QStringView text, const QRegularExpressionMatch &match, int group)
+{
+    return text.sliced(match.capturedStart(group), match.capturedLength(group));
+}
+
 // The pattern's match starting at at, or none.
 QRegularExpressionMatch matchAt(const QRegularExpression &pattern, QStringView code, qsizetype at)
 {
@@ -102,8 +109,8 @@ SlotRead paramSlotReadAt(QStringView code, qsizetype at)
     SlotRead read;
     read.found = match.hasMatch();
     if (read.found) {
-        read.literal = match.capturedView(1);
-        read.fits = slotLiteralValue(match.capturedView(2), match.capturedView(3), read.index);
+        read.literal = capturedIn(code, match, 1);
+        read.fits = slotLiteralValue(capturedIn(code, match, 2), capturedIn(code, match, 3), read.index);
     }
     return read;
 }
@@ -130,8 +137,9 @@ void addSlotRead(const SlotRead &read, qsizetype at, PositionOf positionOf, Comp
 // and only there is a pattern tried. No read holds a second "pc", so the reads
 // found at each "pc" in turn are those a global match takes, left to right
 // without overlapping. positionOf gives where a place in the code stands in
-// its file. Over a long source, running the patterns on every line instead
-// costs 5.5 times as much, and trying all three at each "pc" 1.2 times.
+// its file. Running the patterns on every line instead, or all three at each
+// "pc", would make the scan of a long source costlier (docs/performance.md
+// has the figures).
 template <typename PositionOf>
 void addMemberReads(QStringView code, PositionOf positionOf, ComponentSourceFacts &facts)
 {
@@ -148,19 +156,13 @@ void addMemberReads(QStringView code, PositionOf positionOf, ComponentSourceFact
     }
 }
 
-bool isAsciiWordCharacter(QChar c)
-{
-    const char16_t unit = c.unicode();
-    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9')
-        || unit == u'_';
-}
-
 // The word after a "//!" that starts the line, past the white space around
 // it; empty on any other line.
 QStringView directiveKeyword(QStringView line)
 {
     const QStringView rest = withoutLeadingPatternSpace(line);
-    if (!rest.startsWith(u"//!"))
+    // The test of one character is inline, and settles nearly every line.
+    if (!rest.startsWith(u'/') || !rest.startsWith(u"//!"))
         return {};
     const QStringView keyword = withoutLeadingPatternSpace(rest.sliced(3));
     qsizetype length = 0;
@@ -193,9 +195,10 @@ void addMatchedName(const QRegularExpressionMatch &match, const DirectiveLine &l
             malformed = MalformedDirective{directivePosition(line.text, line.invalidBytes, line.number), keyword};
         return;
     }
-    if (names.contains(match.capturedView(1)))
+    const QStringView name = capturedIn(line.text, match, 1);
+    if (names.contains(name))
         return;
-    names.append(match.captured(1));
+    names.append(name.toString());
     places.append(DirectivePlace{
         directivePosition(line.text, line.invalidBytes, line.number),
         SourcePosition{line.number, byteColumn(line.text, line.invalidBytes, match.capturedStart(1))}});
@@ -216,8 +219,8 @@ void addParamName(const DirectiveLine &line, ComponentSourceFacts &facts)
 }
 
 // A pattern runs only on a line that starts with "//!" and one of the
-// keywords, which also tells a malformed directive; a keyword pattern run on
-// every line instead makes the scan of a long source 2.6 times as costly.
+// keywords, which also tells a malformed directive, and spares every other
+// line the patterns.
 void addDirectiveNames(const DirectiveLine &line, ComponentSourceFacts &facts)
 {
     const QStringView keyword = directiveKeyword(line.text);
@@ -346,7 +349,6 @@ ComponentSourceScanner::ComponentSourceScanner(ComponentSourceFacts &facts)
 void ComponentSourceScanner::addLine(QStringView line, const InvalidBytes &invalidBytes)
 {
     ++m_lineNumber;
-    noteFirstNul(line, invalidBytes, m_lineNumber, m_facts.firstNul);
     addDirectiveNames(DirectiveLine{line, invalidBytes, m_lineNumber}, m_facts);
     ByteColumns columns(line, invalidBytes);
     const auto positionOf = [&](qsizetype codeOffset) {
@@ -358,8 +360,9 @@ void ComponentSourceScanner::addLine(QStringView line, const InvalidBytes &inval
 bool scanComponentSource(SourceFiles &files, const QString &path, ComponentSourceFacts &facts)
 {
     ComponentSourceScanner scanner(facts);
-    return forEachSourceLine(files, path,
-                             [&](QStringView line, const InvalidBytes &invalidBytes) { scanner.addLine(line, invalidBytes); });
+    return forEachSourceLine(
+        files, path, [&](QStringView line, const InvalidBytes &invalidBytes) { scanner.addLine(line, invalidBytes); },
+        &facts.firstNul);
 }
 
 } // namespace passbake

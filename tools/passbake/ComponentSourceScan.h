@@ -87,7 +87,8 @@ struct ComponentSourceFacts {
     MalformedDirective malformedDirective;
 };
 
-// Gathers the facts of one component source from its lines, handed in order.
+// Gathers the facts of one component source from its lines, handed in order;
+// all but firstNul, which is the line reader's (SourceLineReader::firstNul).
 class ComponentSourceScanner {
 public:
     // Clears facts, which then hold what the lines added so far declare and read.

@@ -12,21 +12,11 @@ namespace passbake {
 
 namespace {
 
-// The pattern's \w is ASCII only, so no other character can start a key.
-bool startsWithAsciiWordCharacter(QStringView text)
-{
-    if (text.isEmpty())
-        return false;
-    const char16_t first = text.front().unicode();
-    return (first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z') || (first >= u'0' && first <= u'9')
-        || first == u'_';
-}
-
 // True when the line is a parameters line; its items then replace items.
 bool takeParameterList(QStringView line, QStringList &items)
 {
     static const QRegularExpression kParametersLine(QStringLiteral("^\\s*parameters\\s*=\\s*\"([^\"]*)\""));
-    // Spares the pattern all other lines, a quarter of a long file's read.
+    // Spares the pattern all other lines.
     if (!withoutLeadingBlanks(line).startsWith(u"parameters"))
         return false;
     const QRegularExpressionMatch match = kParametersLine.match(line);
@@ -43,7 +33,7 @@ bool splitKeyValueLine(QStringView line, QStringView &key, qsizetype &valueStart
 {
     const QStringView rest = withoutLeadingPatternSpace(line);
     qsizetype length = 0;
-    while (length < rest.size() && startsWithAsciiWordCharacter(rest.sliced(length)))
+    while (length < rest.size() && isAsciiWordCharacter(rest[length]))
         ++length;
     if (length == 0)
         return false;
@@ -56,46 +46,67 @@ bool splitKeyValueLine(QStringView line, QStringView &key, qsizetype &valueStart
     return true;
 }
 
-// The value as written and, when it is a finite float between double quotes
-// (the first two on the line; what follows is a comment), its number.
-ValueLine valueAt(QStringView line, const InvalidBytes &invalidBytes, qsizetype valueStart, int lineNumber,
-                  bool &isNumber)
+// A "key = value" line's value: as written, and, when it is a finite float
+// between double quotes (the first two on the line; what follows is a
+// comment), its number.
+struct LineValue {
+    QStringView written;
+    float number = 0.0f;
+    bool isNumber = false;
+};
+
+LineValue valueAt(QStringView line, qsizetype valueStart)
 {
     const QStringView value = line.sliced(valueStart);
     const qsizetype close = value.startsWith(u'"') ? value.indexOf(u'"', 1) : -1;
-    ValueLine read{close > 0 ? value.first(close + 1).toString() : withoutTrailingPatternSpace(value).toString(),
-                   SourcePosition{lineNumber, byteColumn(line, invalidBytes, valueStart)}};
-    isNumber = false;
+    LineValue read{close > 0 ? value.first(close + 1) : withoutTrailingPatternSpace(value)};
     if (close > 0) {
-        read.number = value.sliced(1, close - 1).toFloat(&isNumber);
+        read.number = value.sliced(1, close - 1).toFloat(&read.isNumber);
         // toFloat accepts "inf" and "nan", which the header cannot write.
-        isNumber = isNumber && hasCppLiteral(read.number);
+        read.isNumber = read.isNumber && hasCppLiteral(read.number);
     }
     return read;
 }
 
+// The entry of the key, which is looked up as a view of the line: a key most
+// lines repeat is copied only once, when it is first seen.
+QHash<QString, KeyValueLines>::iterator entryOfKey(QStringView key, QHash<QString, KeyValueLines> &valueLines)
+{
+    const auto found = valueLines.find(QString::fromRawData(key.data(), key.size()));
+    return found != valueLines.end() ? found : valueLines.insert(key.toString(), KeyValueLines());
+}
+
 // Keeps what a "key = value" line tells of its key; a finite float in double
-// quotes is also the key's tuned value, the last one winning.
+// quotes is also the key's tuned value, the last one winning. The value is
+// copied only for a line that is kept.
 void addValueLine(QStringView line, const InvalidBytes &invalidBytes, int lineNumber, LegacyPresetFacts &facts)
 {
     QStringView key;
     qsizetype valueStart = 0;
     if (!splitKeyValueLine(line, key, valueStart))
         return;
-    bool isNumber = false;
-    const ValueLine read = valueAt(line, invalidBytes, valueStart, lineNumber, isNumber);
-    const QString keyText = key.toString();
-    KeyValueLines &lines = facts.valueLines[keyText];
-    if (!isNumber) {
+    const LineValue value = valueAt(line, valueStart);
+    const auto entry = entryOfKey(key, facts.valueLines);
+    KeyValueLines &lines = entry.value();
+    const auto kept = [&] {
+        return ValueLine{value.written.toString(), SourcePosition{lineNumber, byteColumn(line, invalidBytes, valueStart)},
+                         value.number};
+    };
+    if (!value.isNumber) {
         if (lines.firstUnreadable.where.line == 0)
-            lines.firstUnreadable = read;
+            lines.firstUnreadable = kept();
         return;
     }
-    if (lines.lowerThanBefore.isEmpty() || read.number < lines.lowerThanBefore.constLast().number)
-        lines.lowerThanBefore.append(read);
-    if (lines.higherThanBefore.isEmpty() || read.number > lines.higherThanBefore.constLast().number)
-        lines.higherThanBefore.append(read);
-    facts.valueOverrides.insert(keyText, read.number);
+    const bool lower = lines.lowerThanBefore.isEmpty() || value.number < lines.lowerThanBefore.constLast().number;
+    const bool higher = lines.higherThanBefore.isEmpty() || value.number > lines.higherThanBefore.constLast().number;
+    if (lower || higher) {
+        const ValueLine read = kept();
+        if (lower)
+            lines.lowerThanBefore.append(read);
+        if (higher)
+            lines.higherThanBefore.append(read);
+    }
+    facts.valueOverrides.insert(entry.key(), value.number);
 }
 
 } // namespace
@@ -116,14 +127,14 @@ bool readLegacyPresetFile(SourceFiles &files, const QString &path, LegacyPresetF
 {
     facts = LegacyPresetFacts();
     int lineNumber = 0;
-    return forEachSourceLine(files, path, [&](QStringView line, const InvalidBytes &invalidBytes) {
+    const auto addLine = [&](QStringView line, const InvalidBytes &invalidBytes) {
         ++lineNumber;
-        noteFirstNul(line, invalidBytes, lineNumber, facts.firstNul);
         addValueLine(line, invalidBytes, lineNumber, facts);
         // Only the first parameters line counts.
         if (facts.parameterListLine == 0 && takeParameterList(line, facts.parameterList))
             facts.parameterListLine = lineNumber;
-    });
+    };
+    return forEachSourceLine(files, path, addLine, &facts.firstNul);
 }
 
 } // namespace passbake

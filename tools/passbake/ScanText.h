@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Diagnostic.h"
-
 #include <QStringView>
 
 // Text helpers both line scanners use.
@@ -16,6 +14,14 @@ inline QStringView withoutLeadingBlanks(QStringView line)
     while (i < line.size() && line[i].unicode() <= u' ')
         ++i;
     return line.sliced(i);
+}
+
+// The characters the patterns' \w matches: they are ASCII only.
+inline bool isAsciiWordCharacter(QChar c)
+{
+    const char16_t unit = c.unicode();
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9')
+        || unit == u'_';
 }
 
 // The characters the patterns' \s matches.
@@ -38,18 +44,6 @@ inline QStringView withoutTrailingPatternSpace(QStringView text)
     while (size > 0 && isPatternSpace(text[size - 1]))
         --size;
     return text.first(size);
-}
-
-// Keeps where the first NUL of a file stands: a file that holds one is no
-// text, such as UTF-16 without a byte-order mark read as UTF-8, and its lines
-// mean nothing that a scan could read.
-inline void noteFirstNul(QStringView line, const InvalidBytes &invalidBytes, int lineNumber, SourcePosition &firstNul)
-{
-    if (firstNul.line != 0)
-        return;
-    const qsizetype nul = line.indexOf(QChar(0));
-    if (nul >= 0)
-        firstNul = SourcePosition{lineNumber, byteColumn(line, invalidBytes, nul)};
 }
 
 } // namespace passbake

@@ -43,20 +43,6 @@ qsizetype endOfWholeUtf16Units(QStringConverter::Encoding encoding, const char *
     return (high & 0xFC) == 0xD8 ? whole - 2 : whole;
 }
 
-qsizetype codeUnitSize(QStringConverter::Encoding encoding)
-{
-    switch (encoding) {
-    case QStringConverter::Utf16LE:
-    case QStringConverter::Utf16BE:
-        return 2;
-    case QStringConverter::Utf32LE:
-    case QStringConverter::Utf32BE:
-        return 4;
-    default:
-        return 1;
-    }
-}
-
 // What is left at the end of the file: UTF-8 decodes it, whole or not, into
 // replacement characters; in UTF-16 and UTF-32, QTextStream's decoder drops a
 // cut-off code unit, and a lone high surrogate is left to the line's check.
@@ -138,6 +124,7 @@ bool SourceLineReader::fillBuffer()
     dropHandedOutText();
     m_lineFeeds.dropFirst(m_position);
     m_carriageReturns.dropFirst(m_position);
+    m_nuls.dropFirst(m_position);
     m_position = 0;
     // Decoded in place at the end of the buffer, with no temporary string between.
     const qsizetype kept = m_buffer.size();
@@ -189,16 +176,6 @@ void SourceLineReader::noteInvalidBytes(qsizetype decodedFrom, qsizetype rawFrom
     }
 }
 
-qsizetype SourceLineReader::UnitFinder::next(QStringView text, qsizetype from)
-{
-    if (m_found >= from)
-        return m_found;
-    // Text before m_searchedTo holds no unit, or only one already passed.
-    m_found = text.indexOf(QChar(m_unit), qMax(from, m_searchedTo));
-    m_searchedTo = m_found >= 0 ? m_found + 1 : text.size();
-    return m_found;
-}
-
 void SourceLineReader::UnitFinder::dropFirst(qsizetype removed)
 {
     m_found = m_found >= removed ? m_found - removed : -1;
@@ -240,7 +217,14 @@ QStringView SourceLineReader::handOut(qsizetype from, qsizetype to)
         for (auto it = first; it != m_invalidBytes.cend() && *it < to; ++it)
             m_lineInvalidBytes.push_back(*it - from);
     }
-    return QStringView(m_buffer).sliced(from, to - from);
+    const QStringView line = QStringView(m_buffer).sliced(from, to - from);
+    ++m_lineNumber;
+    if (m_firstNul.line == 0) {
+        const qsizetype nul = m_nuls.next(m_buffer, from);
+        if (nul >= 0 && nul < to)
+            m_firstNul = SourcePosition{m_lineNumber, byteColumn(line, m_lineInvalidBytes, nul - from)};
+    }
+    return line;
 }
 
 bool SourceLineReader::readLine(QStringView &line)
