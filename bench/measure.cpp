@@ -1,7 +1,10 @@
-// Runs a command and writes "<bytes read> <peak resident KiB> <exit status>"
-// to a result file. The bytes read are the kernel's count of everything the
-// process read through read(), so a file read by several scans counts once per
-// scan, and a scan that stops early counts only what it read.
+// Runs a command and writes "<bytes read> <peak resident KiB> <exit status>
+// <CPU microseconds>" to a result file. The bytes read are the kernel's count
+// of everything the process read through read(), so a file read by several
+// scans counts once per scan, and a scan that stops early counts only what it
+// read. The CPU time is the process's user and system time together, from the
+// fork to the end: time spent waiting for a core that another process holds
+// does not count, so a busy machine moves it far less than the wall time.
 //
 // Usage: passbake_measure <result file> <command> [argument ...]
 
@@ -53,7 +56,10 @@ int main(int argc, char *argv[])
     std::FILE *result = std::fopen(argv[1], "w");
     if (!result)
         return 2;
-    std::fprintf(result, "%lld %ld %d\n", bytes, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : 128);
+    const long long cpuMicroseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL
+        + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    std::fprintf(result, "%lld %ld %d %lld\n", bytes, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : 128,
+                 cpuMicroseconds);
     std::fclose(result);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }

@@ -3,7 +3,8 @@
 # sample tree against the floor program, runs over trees padded to 1, 4 and 16
 # MiB per component source, and times the two scans in-process against bare
 # line reading. Prints one table with the figures and PASS/FAIL against the
-# targets: (a) the sample run takes at most 1.3 times the floor; (b) every
+# targets: (a) the sample run takes at most 1.3 times the floor's CPU time
+# and at most 1.45 times its instructions; (b) every
 # padded tree is read at 150 MiB/s or more, and the 16 MiB tree takes at most
 # 17 times the 1 MiB tree; (c) peak memory stays within 3 times the largest
 # source plus 30 MiB. The in-process figures (d) have no target: they show
@@ -16,7 +17,8 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build/bench-release}
 # nodejs, npm and glslc compile the sample tree's fragment programs for (e).
-scripts/install-deps.sh hyperfine jq time libbenchmark-dev nodejs glslc
+# valgrind counts (a)'s instructions (callgrind).
+scripts/install-deps.sh hyperfine jq time libbenchmark-dev nodejs glslc valgrind
 command -v npm >/dev/null 2>&1 || scripts/install-deps.sh npm
 cmake --preset bench-release -B "$build" >/dev/null
 cmake --build "$build" >/dev/null
@@ -29,7 +31,7 @@ trap 'rm -rf "$work"' EXIT
 median() { jq -r ".results[$2].median" "$1"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "PASS" : "FAIL") }'; }
-row() { printf '%-54s %14s %10s  %s\n' "$@"; }
+row() { printf '%-62s %14s %10s  %s\n' "$@"; }
 
 "$passbake" --shaders-dir shaders --out "$work/sample.h" >/dev/null
 header_bytes=$(stat -c %s "$work/sample.h")
@@ -72,10 +74,58 @@ in_rounds() {
     "$work/$name"-[0-9]*.json >"$work/$name.json"
 }
 
+# The median of the values on standard input, one a line.
+median_of() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+# CPU time (user and system, as passbake_measure takes it from the kernel) of
+# the run and of the floor, one after the other, round after round, on one
+# core, which spares the figures the moves between cores and the caches those
+# empty. Each round's ratio is its two medians' ratio, and the verdict is the
+# median of the rounds' ratios: a round that another process's load skews
+# weighs no more than any other.
+# Usage: cpu_rounds <name> <rounds> <runs per round> <run command> <floor command>
+cpu_rounds() {
+  local name=$1 rounds=$2 runs=$3 round run side
+  local -a commands=("$4" "$5")
+  for round in $(seq "$rounds"); do
+    for run in $(seq "$runs"); do
+      for side in 0 1; do
+        # Word splitting is meant: each command is its program and arguments.
+        # shellcheck disable=SC2086
+        taskset -c "$core" "$bin/passbake_measure" "$work/cpu" ${commands[$side]} >/dev/null
+        read -r _ _ _ microseconds <"$work/cpu"
+        echo "$microseconds" >>"$work/$name-$round-$side"
+      done
+    done
+    awk -v a="$(median_of <"$work/$name-$round-0")" -v b="$(median_of <"$work/$name-$round-1")" \
+      'BEGIN { printf "%.4f\n", a / b }' >>"$work/$name-ratios"
+  done
+}
+
+# Instructions of one run under callgrind, the dynamic loader's included.
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file="$work/callgrind.log" "$@" >/dev/null
+  sed -n 's/.*Collected : \([0-9]*\)$/\1/p' "$work/callgrind.log"
+}
+
+# The last core this process may run on.
+core=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status | tr ',' '\n' | tail -1 | sed 's/.*-//')
+
 echo "== (a) sample tree against the floor"
-in_rounds sample 20 10 \
-  "$passbake --shaders-dir shaders --out $work/out.h" \
-  "$bin/passbake_floor shaders $work/floor.h $header_bytes"
+# The outputs in a directory of their own: the run lists its output's
+# directory, and the files of this script are not a build's.
+mkdir "$work/a"
+sample_run="$passbake --shaders-dir shaders --out $work/a/out.h"
+floor_run="$bin/passbake_floor shaders $work/a/floor.h $header_bytes"
+# One of each first, so that the rounds find the header written and the files cached.
+$sample_run >/dev/null
+$floor_run
+sample_rounds=5
+cpu_rounds sample "$sample_rounds" 20 "$sample_run" "$floor_run"
+# shellcheck disable=SC2086
+run_instructions=$(instructions $sample_run)
+# shellcheck disable=SC2086
+floor_instructions=$(instructions $floor_run)
 
 echo "== (b) padded trees"
 commands=()
@@ -96,10 +146,17 @@ largest=$work/tree16/vulkan/components/crt-linearize.slang
 
 echo
 row "measure" "value" "target" "result"
-run=$(median "$work/sample.json" 0)
-floor=$(median "$work/sample.json" 1)
-row "(a) sample run / floor ($(ratio "$run" 0.001) ms / $(ratio "$floor" 0.001) ms)" \
-  "$(ratio "$run" "$floor")" "<= 1.3" "$(verdict "$(ratio "$run" "$floor")" 1.3)"
+run=$(cat "$work"/sample-*-0 | median_of)
+floor=$(cat "$work"/sample-*-1 | median_of)
+cpu_ratio=$(median_of <"$work/sample-ratios")
+lowest=$(sort -g "$work/sample-ratios" | head -1)
+highest=$(sort -g "$work/sample-ratios" | tail -1)
+row "(a) CPU time: sample run / floor ($(ratio "$run" 1000) ms / $(ratio "$floor" 1000) ms)" \
+  "$(ratio "$cpu_ratio" 1)" "<= 1.3" "$(verdict "$(ratio "$cpu_ratio" 1)" 1.3)"
+row "    the $sample_rounds rounds' ratios, lowest / highest" "$(ratio "$lowest" 1) / $(ratio "$highest" 1)" "" ""
+row "(a) instructions: sample run / floor ($(ratio "$run_instructions" 1000000) M / $(ratio "$floor_instructions" 1000000) M)" \
+  "$(ratio "$run_instructions" "$floor_instructions")" "<= 1.45" \
+  "$(verdict "$(ratio "$run_instructions" "$floor_instructions")" 1.45)"
 for i in "${!sizes[@]}"; do
   mib=${sizes[$i]}
   seconds=$(median "$work/trees.json" "$i")

@@ -9,6 +9,7 @@
 
 #include "ComponentSourceScan.h"
 #include "LegacyPresetFile.h"
+#include "Platform.h"
 #include "SourceLines.h"
 
 #include <QFile>
@@ -23,7 +24,8 @@
 
 namespace {
 
-passbake::DiskSourceFiles disk;
+passbake::platform::SystemFiles systemFiles;
+passbake::DiskSourceFiles disk(systemFiles);
 
 qsizetype textStreamLines(const QString &path)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SourceFiles.h"
+#include "MemorySourceFiles.h"
 
 #include <QByteArray>
 #include <QHash>

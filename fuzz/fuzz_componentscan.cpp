@@ -7,6 +7,7 @@
 #include "SourceReference.h"
 
 #include "ComponentSourceScan.h"
+#include "MemorySourceFiles.h"
 #include "SourceLines.h"
 
 #include <QSet>

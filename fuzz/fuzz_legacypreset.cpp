@@ -4,6 +4,7 @@
 #include "SourceReference.h"
 
 #include "LegacyPresetFile.h"
+#include "MemorySourceFiles.h"
 
 #include <QMap>
 

@@ -12,6 +12,7 @@
 #include "WholeRunInput.h"
 
 #include "Driver.h"
+#include "MemorySourceFiles.h"
 #include "FirstPartyPresets.h"
 #include "ManifestWriter.h"
 #include "ShaderTree.h"

@@ -3,6 +3,7 @@
 #include "BadInputSystem.h"
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -298,6 +299,19 @@ QList<Outcome> runAll(const RunCase &run, const QString &binary, const QString &
     return outcomes;
 }
 
+// The modification time of every regular file in a directory tree, by relative path.
+QMap<QString, QDateTime> modificationTimesOf(const QString &root)
+{
+    QMap<QString, QDateTime> times;
+    QDirIterator it(root, QDir::Files | QDir::System | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileInfo().isFile())
+            times.insert(QDir(root).relativeFilePath(path), it.fileInfo().lastModified());
+    }
+    return times;
+}
+
 // The work directory as the case expects it after the run.
 Snapshot expectedAfter(const RunCase &run, const Snapshot &before, const Snapshot &after, int newPermissions)
 {
@@ -423,6 +437,7 @@ void checkRun(const RunCase &run)
     const QString binary = binaryFor(run, workPath);
     const Kind kindBefore = kindAt(outPath);
     const Snapshot before = snapshotOf(workPath);
+    const QMap<QString, QDateTime> timesBefore = modificationTimesOf(workPath);
     QByteArray received;
     const QList<Outcome> outcomes = runAll(run, binary, workPath, arguments, faults, outPath, received);
     if (run.launch == Launch::Unprivileged)
@@ -449,6 +464,14 @@ void checkRun(const RunCase &run)
     QCOMPARE(after.keys(), expected.keys());
     for (auto entry = expected.cbegin(); entry != expected.cend(); ++entry)
         QVERIFY2(after.value(entry.key()) == entry.value(), qPrintable(entryDifference(entry.key(), after, expected)));
+    // A file the case does not change keeps its modification time as well: a
+    // new one alone makes a build redo whatever depends on the file.
+    const QMap<QString, QDateTime> timesAfter = modificationTimesOf(workPath);
+    for (auto time = timesBefore.cbegin(); time != timesBefore.cend(); ++time) {
+        if (!run.changes.contains(time.key()))
+            QVERIFY2(timesAfter.value(time.key()) == time.value(),
+                     qPrintable(time.key() + QStringLiteral(": a new modification time")));
+    }
 }
 
 } // namespace testsupport

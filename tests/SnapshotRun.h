@@ -58,7 +58,7 @@ struct RunCase {
     Edits edits;
     QStringList arguments;     // @WORK@ stands for the work directory, links resolved
     QByteArray rawArgument;    // a last argument of raw bytes, @WORK@ as above; passed through the shell
-    QStringList faults;        // NAME=VALUE, @WORK@ as above: run by the build of the tool with a fault seam
+    QStringList faults;        // NAME=VALUE, @WORK@ as above: run by the tests' build of the tool over a failing disk
     Launch launch = Launch::Plain;
     int status = 0;            // the exit code, -1 when killed by a signal
     QByteArray standardError;  // @WORK@ as above
@@ -94,8 +94,8 @@ struct Outcome {
 Outcome outcomeOf(QProcess &process);
 
 // Runs the tool in workDir with the arguments, a last raw argument when one is
-// given and the fault variables, run by the build of the tool with a fault
-// seam when there are any.
+// given and the fault variables, run by the tests' build of the tool over a
+// failing disk when there are any.
 Outcome runTool(const QString &workDir, const QStringList &arguments, const QByteArray &rawArgument = QByteArray(),
                 const QStringList &faults = QStringList());
 

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "Platform.h"
 #include "SourceFiles.h"
 
 #include <QDir>
@@ -29,9 +30,15 @@ RunResult runPassbake(const QStringList &arguments, const QString &workingDirect
     return result;
 }
 
+passbake::platform::Files &systemFiles()
+{
+    static passbake::platform::SystemFiles files;
+    return files;
+}
+
 passbake::SourceFiles &disk()
 {
-    static passbake::DiskSourceFiles files;
+    static passbake::DiskSourceFiles files(systemFiles());
     return files;
 }
 

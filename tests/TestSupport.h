@@ -6,6 +6,9 @@
 
 namespace passbake {
 class SourceFiles;
+namespace platform {
+class Files;
+}
 }
 
 namespace testsupport {
@@ -19,6 +22,9 @@ struct RunResult {
 
 // Runs the built passbake binary with the arguments and waits for it to end.
 RunResult runPassbake(const QStringList &arguments, const QString &workingDirectory = QString());
+
+// The system's files, as the tool reads and writes them.
+passbake::platform::Files &systemFiles();
 
 // The disk, as the tool reads its sources.
 passbake::SourceFiles &disk();

@@ -1120,13 +1120,27 @@ void BadInputTest::outputs_data()
                                                         QStringLiteral("--depfile"), QStringLiteral("@WORK@/out/m.d")};
     // Bytes a text-mode copy would change: the restored header must hold them all.
     oldPictures.append(edit(Edit::Write, kOut, "// an earlier header\r\n\x1a after the byte that ends text on Windows\n"));
-    QTest::newRow("rename of the seventh picture fails: every file is put back")
-        << oldPictures << withPictures << QByteArray()
-        << QStringList{QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/g/crt-consumer.dot")} << 1
-        << QByteArray("passbake: failed to write '@WORK@/g/crt-consumer.dot'\n") << 9 << none;
-    QTest::newRow("rename of the depfile fails: the header and pictures are put back")
-        << oldPictures << withPictures << QByteArray()
-        << QStringList{QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/out/m.d")} << 1
+    // Each row that rolls back previous files runs a second time on a volume
+    // without hard links, where the previous files are kept as copies: every
+    // file comes back with its bytes, its permission bits and its
+    // modification time all the same.
+    const QString noHardLinks = QStringLiteral("PASSBAKE_NO_HARD_LINKS=1");
+    const auto addRollBackRows = [&](const char *name, const Edits &edits, const QStringList &arguments,
+                                     const QStringList &faults, int status, const QByteArray &error) {
+        QTest::newRow(name) << edits << arguments << QByteArray() << faults << status << error << 9 << none;
+        QTest::newRow(qPrintable(QLatin1String(name) + QLatin1String(", without hard links")))
+            << edits << arguments << QByteArray() << faults + QStringList{noHardLinks} << status << error << 9
+            << none;
+    };
+    addRollBackRows("rename of the seventh picture fails: every file is put back", oldPictures, withPictures,
+                    {QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/g/crt-consumer.dot")}, 1,
+                    "passbake: failed to write '@WORK@/g/crt-consumer.dot'\n");
+    addRollBackRows("rename of the depfile fails: the header and pictures are put back", oldPictures, withPictures,
+                    {QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/out/m.d")}, 1,
+                    "passbake: failed to write '@WORK@/out/m.d'\n");
+    QTest::newRow("rename of the depfile fails without hard links: the header keeps its permission bits")
+        << oldPictures + Edits{edit(Edit::SetPermissions, kOut, "640")} << withPictures << QByteArray()
+        << QStringList{QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/out/m.d"), noHardLinks} << 1
         << QByteArray("passbake: failed to write '@WORK@/out/m.d'\n") << 9 << none;
 
     // A signal raised at one step of the output commit: whatever was already
@@ -1134,35 +1148,31 @@ void BadInputTest::outputs_data()
     // status is the one a shell gives a command the signal ended.
     const QByteArray interrupted = "passbake: interrupted; every output is as it was\n";
     const QString raise = QStringLiteral("PASSBAKE_RAISE=");
-    QTest::newRow("SIGINT at the rename of the seventh picture")
-        << oldPictures << withPictures << QByteArray()
-        << QStringList{raise + QStringLiteral("2"), QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/g/crt-consumer.dot")}
-        << 130 << interrupted << 9 << none;
-    QTest::newRow("SIGTERM at the rename of the depfile, the last one")
-        << oldPictures << withPictures << QByteArray()
-        << QStringList{raise + QStringLiteral("15"), QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/out/m.d")}
-        << 143 << interrupted << 9 << none;
-    QTest::newRow("SIGHUP at the fsync of the depfile's temporary file")
-        << oldPictures << withPictures << QByteArray()
-        << QStringList{raise + QStringLiteral("1"), QStringLiteral("PASSBAKE_FAIL_FSYNC=@WORK@/out/m.d")}
-        << 129 << interrupted << 9 << none;
+    addRollBackRows("SIGINT at the rename of the seventh picture", oldPictures, withPictures,
+                    {raise + QStringLiteral("2"), QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/g/crt-consumer.dot")},
+                    130, interrupted);
+    addRollBackRows("SIGTERM at the rename of the depfile, the last one", oldPictures, withPictures,
+                    {raise + QStringLiteral("15"), QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/out/m.d")}, 143,
+                    interrupted);
+    addRollBackRows("SIGHUP at the fsync of the depfile's temporary file", oldPictures, withPictures,
+                    {raise + QStringLiteral("1"), QStringLiteral("PASSBAKE_FAIL_FSYNC=@WORK@/out/m.d")}, 129,
+                    interrupted);
     QTest::newRow("SIGTERM at the rename of the header, into new files")
         << Edits{edit(Edit::MakeDirectory, QStringLiteral("new"))} << QStringList{QStringLiteral("--shaders-dir"), shaders, QStringLiteral("--out"),
                                   QStringLiteral("@WORK@/new/m.h"), QStringLiteral("--depfile"), QStringLiteral("@WORK@/new/m.d")}
         << QByteArray() << QStringList{raise + QStringLiteral("15"), QStringLiteral("PASSBAKE_FAIL_RENAME=@WORK@/new/m.h")}
         << 143 << interrupted << 9 << none;
-    QTest::newRow("SIGINT at the rename of the header before a device written in place")
-        << Edits{} << base + QStringList{QStringLiteral("--depfile"), QStringLiteral("/dev/null")} << QByteArray()
-        << QStringList{raise + QStringLiteral("2"), QStringLiteral("PASSBAKE_FAIL_RENAME=") + out}
-        << 130 << interrupted << 9 << none;
+    addRollBackRows("SIGINT at the rename of the header before a device written in place", Edits{},
+                    base + QStringList{QStringLiteral("--depfile"), QStringLiteral("/dev/null")},
+                    {raise + QStringLiteral("2"), QStringLiteral("PASSBAKE_FAIL_RENAME=") + out}, 130, interrupted);
     QTest::newRow("SIGTERM while the sources are read: no notice, nothing written")
         << Edits{} << base << QByteArray()
         << QStringList{raise + QStringLiteral("15"), QStringLiteral("PASSBAKE_FAIL_OPEN=@WORK@/shaders/rewind.glslp")}
         << 143 << interrupted << 0 << none;
-    QTest::newRow("SIGINT at the rename of the header, gcc form")
-        << Edits{} << base + QStringList{QStringLiteral("--diagnostics"), QStringLiteral("gcc")} << QByteArray()
-        << QStringList{raise + QStringLiteral("2"), QStringLiteral("PASSBAKE_FAIL_RENAME=") + out}
-        << 130 << QByteArray("passbake: error: interrupted; every output is as it was\n") << 9 << none;
+    addRollBackRows("SIGINT at the rename of the header, gcc form", Edits{},
+                    base + QStringList{QStringLiteral("--diagnostics"), QStringLiteral("gcc")},
+                    {raise + QStringLiteral("2"), QStringLiteral("PASSBAKE_FAIL_RENAME=") + out}, 130,
+                    "passbake: error: interrupted; every output is as it was\n");
 
     // Why an output failed, in the gcc form only, as strerror spells it.
     const QStringList gcc = {QStringLiteral("--diagnostics"), QStringLiteral("gcc")};

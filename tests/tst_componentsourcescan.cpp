@@ -1,4 +1,5 @@
 #include "ComponentSourceScan.h"
+#include "MemorySourceFiles.h"
 #include "ShaderTree.h"
 #include "SourceLines.h"
 #include "TestSupport.h"

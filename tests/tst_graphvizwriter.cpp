@@ -139,7 +139,7 @@ bool writePictures(const QString &graphDir, const QList<EmittedPreset> &presets,
     passbake::RunRecord run;
     run.presets = presets;
     passbake::Diagnostic error;
-    const bool written = passbake::writeRunOutputs(commandLine, run, &error);
+    const bool written = passbake::writeRunOutputs(testsupport::systemFiles(), commandLine, run, &error);
     err = error.isEmpty() ? QByteArray() : passbake::plainForm(error).toLocal8Bit() + '\n';
     return written;
 }

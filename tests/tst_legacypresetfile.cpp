@@ -1,4 +1,5 @@
 #include "LegacyPresetFile.h"
+#include "MemorySourceFiles.h"
 #include "ShaderTree.h"
 #include "TestSupport.h"
 

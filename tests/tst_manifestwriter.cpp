@@ -4,7 +4,7 @@
 #include "PresetCompiler.h"
 #include "PresetParameters.h"
 #include "RunOutputs.h"
-#include "SourceFiles.h"
+#include "MemorySourceFiles.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -31,7 +31,7 @@ bool writeHeader(const QString &path, const QList<EmittedPreset> &presets, passb
     commandLine.outputPath = path;
     passbake::RunRecord run;
     run.presets = presets;
-    return passbake::writeRunOutputs(commandLine, run, error);
+    return passbake::writeRunOutputs(testsupport::systemFiles(), commandLine, run, error);
 }
 
 // The header's text, or the message of a refusal, which no expected header holds.

@@ -1,6 +1,6 @@
 #include "FirstPartyPresets.h"
 #include "PresetCompiler.h"
-#include "SourceFiles.h"
+#include "MemorySourceFiles.h"
 #include "VulkanRenderGraph.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "FirstPartyPresets.h"
 #include "PresetParameters.h"
-#include "SourceFiles.h"
+#include "MemorySourceFiles.h"
 
 #include <QTest>
 

@@ -1,4 +1,6 @@
 #include "SourceLines.h"
+
+#include "MemorySourceFiles.h"
 #include "TestSupport.h"
 
 #include <QDir>

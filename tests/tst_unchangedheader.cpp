@@ -119,7 +119,7 @@ void UnchangedHeaderTest::outputStepLeavesAnIdenticalOutputAlone()
     passbake::RunRecord run;
     run.presets = m_presets;
     passbake::Diagnostic error;
-    QVERIFY2(passbake::writeRunOutputs(commandLine, run, &error), qPrintable(passbake::plainForm(error)));
+    QVERIFY2(passbake::writeRunOutputs(testsupport::systemFiles(), commandLine, run, &error), qPrintable(passbake::plainForm(error)));
     const QByteArray bytes = readFile(path);
     QVERIFY(!bytes.isEmpty());
     const QStringList written = treeFiles(dir.path());
@@ -130,7 +130,7 @@ void UnchangedHeaderTest::outputStepLeavesAnIdenticalOutputAlone()
         QCOMPARE(modificationTime(path), kOldTime);
     }
 
-    QVERIFY2(passbake::writeRunOutputs(commandLine, run, &error), qPrintable(passbake::plainForm(error)));
+    QVERIFY2(passbake::writeRunOutputs(testsupport::systemFiles(), commandLine, run, &error), qPrintable(passbake::plainForm(error)));
     QCOMPARE(readFile(path), bytes);
     QCOMPARE(modificationTime(path) == kOldTime, untouched);
     QCOMPARE(treeFiles(dir.path()), written);

@@ -4,6 +4,7 @@
 // Usage: manifest_reference_dump <shaders-dir> <dump-file>
 #include "Driver.h"
 #include "LoadedPreset.h"
+#include "Platform.h"
 #include "PresetDump.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3)
         return 2;
-    passbake::DiskSourceFiles disk;
+    passbake::platform::SystemFiles files;
+    passbake::DiskSourceFiles disk(files);
     passbake::RunRecord run;
     QList<passbake::Diagnostic> failures;
     if (!passbake::gatherAllPresets(disk, arguments.at(1), passbake::FailurePolicy::StopAtFirst, run, failures))

@@ -280,23 +280,6 @@ QStringList blockCountCauses(int blocks)
     return {QStringLiteral("uses %1 push-constant blocks, where the renderer pushes one").arg(blocks)};
 }
 
-bool readWholeFile(SourceFiles &files, const QString &path, QByteArray &bytes)
-{
-    const std::unique_ptr<SourceFileReader> reader = files.open(path);
-    if (!reader)
-        return false;
-    bytes.clear();
-    char block[65536];
-    for (;;) {
-        const qint64 count = reader->read(block, sizeof block);
-        if (count < 0)
-            return false;
-        if (count == 0)
-            return true;
-        bytes.append(block, count);
-    }
-}
-
 // Which fact of the line scan a cause disagrees with.
 enum class ScanFact { None, ParameterSlots, SampledInputs };
 
@@ -346,7 +329,7 @@ const CompiledProgramCheck::Program &CompiledProgramCheck::program(const QString
     QString reason;
     if (!status.exists)
         program.failure = QStringLiteral("does not exist");
-    else if (!status.readableFile || !readWholeFile(m_files, path, bytes))
+    else if (!status.readableFile || !m_files.readWhole(path, bytes))
         program.failure = QStringLiteral("cannot be read");
     else if (!readSpirvModule(bytes, module, &reason))
         program.failure = QStringLiteral("is no valid SPIR-V module: ") + reason;

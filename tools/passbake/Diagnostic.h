@@ -24,6 +24,19 @@ struct PlacedNote {
     SourcePosition where;
 };
 
+// A failure travels in the carrier that holds what the code it passes through
+// knows of it, and no further than that code: a platform::Failure, the
+// system's code, from the call of the platform layer that failed to the code
+// that knows which output it concerns; an OutputFailure, which request of a
+// commit failed and at which step, from OutputFile, which knows paths but not
+// what they are to the run, to RunOutputs, which names the output (--out,
+// --depfile, a picture) in the message; a QString, the reason alone, from a
+// check that knows what is wrong but not which file, preset or pass it
+// concerns (a SPIR-V module, a path the depfile cannot spell) to the caller
+// that puts it into a message; and a Diagnostic, the whole message with its
+// file, place and notes, from the code that knows all of that up to the run
+// on the command line (ToolMain), the only code that prints.
+//
 // Why a run failed: one message, the file it concerns and where in it, and
 // help that only the compiler-style form shows.
 struct Diagnostic {

@@ -1,9 +1,9 @@
 #include "OutputFile.h"
 
+#include "Files.h"
 #include "Platform.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRandomGenerator>
@@ -54,7 +54,8 @@ QString nameBeside(const QString &target)
     for (int i = 0; i < kRandomSuffixLength; ++i)
         suffix += QLatin1Char(kRandomAlphabet[QRandomGenerator::global()->bounded(int(sizeof kRandomAlphabet - 1))]);
     suffix += kBesideSuffix;
-    while (!name.isEmpty() && !platform::fileNameFits(kBesidePrefix + name + suffix))
+    platform::Failure tooLong;
+    while (!name.isEmpty() && !platform::fileNameFits(kBesidePrefix + name + suffix, tooLong))
         name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
     return directory + kBesidePrefix + name + suffix;
 }
@@ -75,12 +76,12 @@ bool isNameBeside(const QString &name)
 
 // Creates a new file beside target, with the permissions of the file there
 // when there is one.
-bool createBeside(const QString &target, const platform::FileStatus *previous, QString &name,
-                  platform::File &file)
+bool createBeside(platform::Files &files, const QString &target, const platform::FileStatus *previous,
+                  QString &name, platform::File &file, platform::Failure &failure)
 {
     for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
         name = nameBeside(target);
-        const platform::Creation created = platform::createNewFile(name, previous, file);
+        const platform::Creation created = files.createNewFile(name, previous, file, failure);
         if (created == platform::Creation::Created)
             return true;
         if (created == platform::Creation::Failed)
@@ -90,20 +91,33 @@ bool createBeside(const QString &target, const platform::FileStatus *previous, Q
     return false;
 }
 
-// Network file systems and quotas report a failed write as late as the sync
-// or the close, so both count.
-bool writeSyncAndClose(platform::File file, const QByteArray &bytes)
+// Closes the file after writing to it: network file systems and quotas report
+// a failed write as late as the sync or the close, so both count. The first
+// failure is the reason.
+bool closeAfterWriting(platform::Files &files, platform::File file, bool written, platform::Failure &failure)
 {
-    const bool written = platform::writeAll(file, bytes.constData(), bytes.size()) && platform::sync(file);
-    return platform::close(file) && written;
+    platform::Failure closing;
+    if (files.close(file, closing))
+        return written;
+    if (written)
+        failure = closing;
+    return false;
+}
+
+bool writeSyncAndClose(platform::Files &files, platform::File file, const QByteArray &bytes,
+                       platform::Failure &failure)
+{
+    const bool written =
+        files.writeAll(file, bytes.constData(), bytes.size(), failure) && files.sync(file, failure);
+    return closeAfterWriting(files, file, written, failure);
 }
 
 // A second name for the previous file, so a rollback can rename it back.
-bool keepPreviousFile(PreparedOutput &output)
+bool keepPreviousFile(platform::Files &files, PreparedOutput &output, platform::Failure &failure)
 {
     for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
         output.backup = nameBeside(output.target);
-        const platform::Creation created = platform::keepSecondName(output.target, output.backup);
+        const platform::Creation created = platform::keepSecondName(files, output.target, output.backup, failure);
         if (created == platform::Creation::Created)
             return true;
         if (created == platform::Creation::Failed)
@@ -120,13 +134,14 @@ void removeIfNamed(const QString &path)
 }
 
 // True when path is a regular file holding exactly bytes.
-bool fileHoldsBytes(const QString &path, const QByteArray &bytes)
+bool fileHoldsBytes(platform::Files &files, const QString &path, const QByteArray &bytes)
 {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() != bytes.size())
         return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+    QByteArray held;
+    platform::Failure unread;
+    return platform::readWholeFile(files, path, held, unread) && held == bytes;
 }
 
 // Where the request's bytes go: an open stream or a device or FIFO, written
@@ -136,7 +151,8 @@ bool fileHoldsBytes(const QString &path, const QByteArray &bytes)
 bool namesOpenStream(const QString &path, const QList<platform::OpenStream> &streams, platform::File &stream)
 {
     platform::FileStatus status;
-    if (!platform::fileStatus(path, status))
+    platform::Failure absent;
+    if (!platform::fileStatus(path, status, absent))
         return false;
     for (const platform::OpenStream &open : streams) {
         if (open.identity == status.identity)
@@ -146,7 +162,7 @@ bool namesOpenStream(const QString &path, const QList<platform::OpenStream> &str
 }
 
 OutputFailure::Step resolve(const OutputRequest &request, const QList<platform::OpenStream> &streams,
-                            PreparedOutput &output)
+                            PreparedOutput &output, platform::Failure &failure)
 {
     if (namesOpenStream(request.path, streams, output.stream)) {
         output.inPlace = true;
@@ -156,11 +172,12 @@ OutputFailure::Step resolve(const OutputRequest &request, const QList<platform::
     if (!followLinks(request.path, output.target)) {
         // The system follows the loop as far as it goes, and says why it stops.
         platform::FileStatus looping;
-        platform::fileStatus(request.path, looping);
+        platform::fileStatus(request.path, looping, failure);
         return OutputFailure::Open;
     }
     platform::FileStatus status;
-    output.inPlace = platform::fileStatus(output.target, status) && !status.regular && !status.directory;
+    platform::Failure absent;
+    output.inPlace = platform::fileStatus(output.target, status, absent) && !status.regular && !status.directory;
     // As the system finds it: a ".." climbs from where a link before it leads.
     output.directory = QFileInfo(QFileInfo(output.target).path()).canonicalFilePath();
     return OutputFailure::None;
@@ -174,72 +191,77 @@ QString fileName(const QString &path)
 // Writes the request's bytes to a temporary file beside its target, and keeps
 // the previous file under a second name. Runs under the lock of the target's
 // directory, so the previous file is the last one another run committed.
-OutputFailure::Step prepare(const OutputRequest &request, PreparedOutput &output)
+OutputFailure::Step prepare(platform::Files &files, const OutputRequest &request, PreparedOutput &output,
+                            platform::Failure &failure)
 {
     if (output.inPlace)
         return OutputFailure::None;
     platform::FileStatus previous;
-    const bool exists = platform::fileStatus(output.target, previous);
+    platform::Failure absent;
+    const bool exists = platform::fileStatus(output.target, previous, absent);
     // A file that cannot be replaced fails here, before its second name (which
     // could not be removed either) is made.
-    if (exists && !platform::canReplace(previous))
+    if (exists && !platform::canReplace(previous, failure))
         return OutputFailure::Open;
     // A file that holds its bytes already is left alone: a new modification
     // time alone would recompile everything that includes the header, or redo
     // whatever a build makes from the pictures or reads from the depfile.
-    output.kept = exists && fileHoldsBytes(output.target, request.bytes);
+    output.kept = exists && fileHoldsBytes(files, output.target, request.bytes);
     if (output.kept)
         return OutputFailure::None;
     // The temporary file's name is cut to fit; the rename onto the target's would fail.
-    if (!platform::fileNameFits(QFileInfo(output.target).fileName()))
+    if (!platform::fileNameFits(QFileInfo(output.target).fileName(), failure))
         return OutputFailure::Open;
     platform::File file;
-    if (!createBeside(output.target, exists ? &previous : nullptr, output.temporary, file))
+    if (!createBeside(files, output.target, exists ? &previous : nullptr, output.temporary, file, failure))
         return OutputFailure::Open;
-    if (!writeSyncAndClose(file, request.bytes))
+    if (!writeSyncAndClose(files, file, request.bytes, failure))
         return OutputFailure::Write;
-    if (exists && !keepPreviousFile(output))
+    if (exists && !keepPreviousFile(files, output, failure))
         return OutputFailure::Write;
     return OutputFailure::None;
 }
 
-OutputFailure::Step writeInPlace(const PreparedOutput &output, const QByteArray &bytes)
+OutputFailure::Step writeInPlace(platform::Files &files, const PreparedOutput &output, const QByteArray &bytes,
+                                 platform::Failure &failure)
 {
     if (output.isStream) {
-        const bool written = platform::writeAll(output.stream, bytes.constData(), bytes.size());
+        const bool written = files.writeAll(output.stream, bytes.constData(), bytes.size(), failure);
         return written ? OutputFailure::None : OutputFailure::Write;
     }
     platform::File file;
-    if (!platform::openForWriting(output.target, file))
+    if (!files.openForWriting(output.target, file, failure))
         return OutputFailure::Open;
-    const bool written = platform::writeAll(file, bytes.constData(), bytes.size());
-    return platform::close(file) && written ? OutputFailure::None : OutputFailure::Write;
+    const bool written = files.writeAll(file, bytes.constData(), bytes.size(), failure);
+    return closeAfterWriting(files, file, written, failure) ? OutputFailure::None : OutputFailure::Write;
 }
 
 // Puts back every replaced file and removes whatever the run created. A
-// previous file that cannot be renamed back stays under its second name.
-void rollBack(std::vector<PreparedOutput> &outputs)
+// previous file that cannot be renamed back stays under its second name;
+// the run reports the failure that made it roll back, not these.
+void rollBack(platform::Files &files, std::vector<PreparedOutput> &outputs)
 {
+    platform::Failure ignored;
     for (auto output = outputs.rbegin(); output != outputs.rend(); ++output) {
         if (!output->replaced) {
             removeIfNamed(output->temporary);
             removeIfNamed(output->backup);
         } else if (!output->backup.isEmpty()) {
-            platform::replaceFile(output->backup, output->target);
+            files.replaceFile(output->backup, output->target, ignored);
         } else {
             platform::removeFile(output->target);
         }
     }
 }
 
-// The reason is taken before the roll-back, whose own failures would replace it.
-bool fail(std::vector<PreparedOutput> &outputs, int index, OutputFailure::Step step, OutputFailure &failure)
+bool fail(platform::Files &files, std::vector<PreparedOutput> &outputs, int index, OutputFailure::Step step,
+          const platform::Failure &reason, OutputFailure &failure)
 {
     const bool interrupted = platform::interruption() != 0;
     failure.step = interrupted ? OutputFailure::Interrupted : step;
     failure.index = interrupted ? -1 : index;
-    failure.reason = interrupted ? QString() : platform::lastFailureReason();
-    rollBack(outputs);
+    failure.reason = interrupted ? QString() : reason.reason();
+    rollBack(files, outputs);
     return false;
 }
 
@@ -251,7 +273,8 @@ QStringList directoriesToLock(const std::vector<PreparedOutput> &outputs)
     QMap<QString, QString> directoryOfIdentity;
     for (const PreparedOutput &output : outputs) {
         platform::FileStatus status;
-        if (!output.inPlace && !output.directory.isEmpty() && platform::fileStatus(output.directory, status))
+        platform::Failure absent;
+        if (!output.inPlace && !output.directory.isEmpty() && platform::fileStatus(output.directory, status, absent))
             directoryOfIdentity.insert(status.identity, output.directory);
     }
     return directoryOfIdentity.values();
@@ -301,32 +324,35 @@ bool lockDirectories(const std::vector<PreparedOutput> &outputs, std::vector<pla
     return true;
 }
 
-bool commit(const QList<OutputRequest> &requests, std::vector<PreparedOutput> &outputs, OutputFailure &failure)
+bool commit(platform::Files &files, const QList<OutputRequest> &requests, std::vector<PreparedOutput> &outputs,
+            OutputFailure &failure)
 {
+    platform::Failure reason;
     for (int i = 0; i < requests.size(); ++i) {
-        const OutputFailure::Step step = prepare(requests.at(i), outputs[static_cast<std::size_t>(i)]);
+        const OutputFailure::Step step = prepare(files, requests.at(i), outputs[static_cast<std::size_t>(i)], reason);
         if (step != OutputFailure::None || platform::interruption())
-            return fail(outputs, i, step, failure);
+            return fail(files, outputs, i, step, reason, failure);
     }
     for (int i = 0; i < requests.size(); ++i) {
         PreparedOutput &output = outputs[static_cast<std::size_t>(i)];
         if (output.inPlace || output.kept)
             continue;
-        if (!platform::replaceFile(output.temporary, output.target))
-            return fail(outputs, i, OutputFailure::Write, failure);
+        if (!files.replaceFile(output.temporary, output.target, reason))
+            return fail(files, outputs, i, OutputFailure::Write, reason, failure);
         output.replaced = true;
         if (platform::interruption())
-            return fail(outputs, i, OutputFailure::Interrupted, failure);
+            return fail(files, outputs, i, OutputFailure::Interrupted, reason, failure);
     }
     // Bytes written to a device or stream cannot be taken back: the last point to stop at.
     if (platform::interruption())
-        return fail(outputs, -1, OutputFailure::Interrupted, failure);
+        return fail(files, outputs, -1, OutputFailure::Interrupted, reason, failure);
     for (int i = 0; i < requests.size(); ++i) {
         if (!outputs[static_cast<std::size_t>(i)].inPlace)
             continue;
-        const OutputFailure::Step step = writeInPlace(outputs[static_cast<std::size_t>(i)], requests.at(i).bytes);
+        const OutputFailure::Step step =
+            writeInPlace(files, outputs[static_cast<std::size_t>(i)], requests.at(i).bytes, reason);
         if (step != OutputFailure::None)
-            return fail(outputs, i, step, failure);
+            return fail(files, outputs, i, step, reason, failure);
     }
     for (const PreparedOutput &output : outputs)
         removeIfNamed(output.backup);
@@ -345,7 +371,8 @@ bool namesStandardOutput(const QStringList &paths)
         return false;
     for (const QString &path : paths) {
         platform::FileStatus status;
-        if (platform::fileStatus(path, status) && status.identity == standardOutput->identity)
+        platform::Failure absent;
+        if (platform::fileStatus(path, status, absent) && status.identity == standardOutput->identity)
             return true;
     }
     return false;
@@ -363,19 +390,21 @@ bool followLinks(const QString &path, QString &target)
     return false;
 }
 
-bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure)
+bool writeOutputs(platform::Files &files, const QList<OutputRequest> &requests, OutputFailure &failure)
 {
     failure = OutputFailure();
     std::vector<PreparedOutput> outputs(static_cast<std::size_t>(requests.size()));
     const QList<platform::OpenStream> streams = platform::writableStreams();
+    platform::Failure reason;
     for (int i = 0; i < requests.size(); ++i) {
-        const OutputFailure::Step step = resolve(requests.at(i), streams, outputs[static_cast<std::size_t>(i)]);
+        const OutputFailure::Step step = resolve(requests.at(i), streams, outputs[static_cast<std::size_t>(i)], reason);
         if (step != OutputFailure::None)
-            return fail(outputs, i, step, failure);
+            return fail(files, outputs, i, step, reason, failure);
     }
     std::vector<platform::FileLock> locks;
-    const bool written = lockDirectories(outputs, locks) ? commit(requests, outputs, failure)
-                                                         : fail(outputs, -1, OutputFailure::Interrupted, failure);
+    const bool written = lockDirectories(outputs, locks)
+        ? commit(files, requests, outputs, failure)
+        : fail(files, outputs, -1, OutputFailure::Interrupted, reason, failure);
     for (auto lock = locks.rbegin(); lock != locks.rend(); ++lock)
         platform::unlockFile(*lock);
     return written;

@@ -24,7 +24,7 @@ struct OutputFailure {
     };
     Step step = None;
     int index = -1;
-    QString reason; // the system's, for Open and Write
+    QString reason; // the system's, for Open and Write 
 };
 
 // Gives every path its bytes, or leaves every path as it was. A regular file
@@ -52,7 +52,7 @@ struct OutputFailure {
 // outputs of one run, and a roll-back puts back what the last run committed.
 // Holding a lock, the run first removes the temporary files and second names
 // that a killed run left in that directory.
-bool writeOutputs(const QList<OutputRequest> &requests, OutputFailure &failure);
+bool writeOutputs(platform::Files &files, const QList<OutputRequest> &requests, OutputFailure &failure);
 
 // True when one of paths, links followed, leads to what standard output
 // stands on.

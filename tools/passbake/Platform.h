@@ -14,8 +14,18 @@ namespace passbake::platform {
 // An open file. Closed by close() only, so a failed close can be reported.
 struct File {
     qintptr handle = -1;
-    QString path;  // as opened, for the fault seam
-    int reads = 0; // the reads made so far, for the fault seam
+};
+
+// Why a call of this layer failed, filled by the call that failed: a later
+// call, a roll-back's own among them, cannot change what an earlier one
+// reported, and a caller that goes on after a failure keeps the reason it
+// reports.
+struct Failure {
+    qint64 code = 0; // errno on POSIX systems, the system error code on Windows
+
+    // As the system spells it ("No space left on device"), spelled only when
+    // asked for: most failures, a missing file's among them, are only tested.
+    QString reason() const;
 };
 
 // What stands at a path, links followed.
@@ -34,34 +44,61 @@ enum class Creation {
 };
 
 // Status of the file at path; false when nothing stands there or it cannot be told.
-bool fileStatus(const QString &path, FileStatus &status);
+bool fileStatus(const QString &path, FileStatus &status, Failure &failure);
 // True when a file renamed to the path of status replaces what stands there;
 // false, with the reason, for a directory, and on Windows for a read-only
 // file, which it refuses to rename over or remove.
-bool canReplace(const FileStatus &status);
+bool canReplace(const FileStatus &status, Failure &failure);
 
-// Creates a file that did not exist, for writing, with the permissions of
-// previous when given.
-Creation createNewFile(const QString &path, const FileStatus *previous, File &file);
-// Opens an existing file or device for writing, without truncating it.
-bool openForWriting(const QString &path, File &file);
-bool openForReading(const QString &path, File &file);
-// Up to maxSize bytes into data: the count read, 0 at the end, -1 when the read failed.
-qint64 readSome(File &file, char *data, qint64 maxSize);
-bool writeAll(File file, const char *data, qint64 size);
-// Waits until what was written is on the disk.
-bool sync(File file);
-bool close(File file);
+// The operations on files that a failing disk or network file system can fail
+// for one file. The tool's code reaches them through this interface, never
+// the system directly, so that a test can run that code over a disk that fails
+// where the test says; the tool runs SystemFiles.
+class Files {
+public:
+    virtual ~Files() = default;
+    // Creates a file that did not exist, for writing, with the permissions of
+    // previous when given.
+    virtual Creation createNewFile(const QString &path, const FileStatus *previous, File &file, Failure &failure) = 0;
+    // Opens an existing file or device for writing, without truncating it.
+    virtual bool openForWriting(const QString &path, File &file, Failure &failure) = 0;
+    virtual bool openForReading(const QString &path, File &file, Failure &failure) = 0;
+    // Up to maxSize bytes into data: the count read, 0 at the end, -1 when the read failed.
+    virtual qint64 readSome(File file, char *data, qint64 maxSize, Failure &failure) = 0;
+    virtual bool writeAll(File file, const char *data, qint64 size, Failure &failure) = 0;
+    // Waits until what was written is on the disk.
+    virtual bool sync(File file, Failure &failure) = 0;
+    virtual bool close(File file, Failure &failure) = 0;
+    // A hard link at secondName to the file at existing; Failed on a volume without them.
+    virtual Creation linkFile(const QString &existing, const QString &secondName, Failure &failure) = 0;
+    // A new file at copy with the bytes, the permissions and the modification
+    // time of the file at existing.
+    virtual Creation copyFile(const QString &existing, const QString &copy, Failure &failure) = 0;
+    // Renames from to to, replacing whatever file stands at to.
+    virtual bool replaceFile(const QString &from, const QString &to, Failure &failure) = 0;
+};
 
-// Gives the file at existing a second name: a hard link where the volume has
-// them, otherwise a copy with the same bytes and modification time.
-Creation keepSecondName(const QString &existing, const QString &secondName);
-// Renames from to to, replacing whatever file stands at to.
-bool replaceFile(const QString &from, const QString &to);
+// The system's own files.
+class SystemFiles final : public Files {
+public:
+    Creation createNewFile(const QString &path, const FileStatus *previous, File &file, Failure &failure) override;
+    bool openForWriting(const QString &path, File &file, Failure &failure) override;
+    bool openForReading(const QString &path, File &file, Failure &failure) override;
+    qint64 readSome(File file, char *data, qint64 maxSize, Failure &failure) override;
+    bool writeAll(File file, const char *data, qint64 size, Failure &failure) override;
+    bool sync(File file, Failure &failure) override;
+    bool close(File file, Failure &failure) override;
+    Creation linkFile(const QString &existing, const QString &secondName, Failure &failure) override;
+    Creation copyFile(const QString &existing, const QString &copy, Failure &failure) override;
+    bool replaceFile(const QString &from, const QString &to, Failure &failure) override;
+};
+
+// How many bytes the open file holds; false when the system cannot tell.
+bool fileSize(File file, qint64 &size);
 bool removeFile(const QString &path);
 // Makes the directory at path, whose parent exists; true as well when a
 // directory stands there already.
-bool makeDirectory(const QString &path);
+bool makeDirectory(const QString &path, Failure &failure);
 
 // An exclusive advisory lock held on a lock file, which every holder may remove.
 struct FileLock {
@@ -85,18 +122,14 @@ Locking lockFile(const QString &path, FileLock &lock);
 // the next holder to take.
 void unlockFile(const FileLock &lock);
 
-// True when a directory entry may hold name; false counts as a failure, a name too long.
-bool fileNameFits(const QString &name);
+// True when a directory entry may hold name; false, a name too long, fills failure.
+bool fileNameFits(const QString &name, Failure &failure);
 
 // The open stream with that number (0 standard input, 1 standard output, 2
 // standard error, others as the process inherited them); false when the
 // process has none open under it. The stream is the caller's to write, not to
 // close.
 bool openStream(int number, File &stream);
-
-// Why the last operation of this layer that failed did so, as the system
-// spells the reason ("No space left on device").
-QString lastFailureReason();
 
 // The path the symbolic link at path leads to, as the system follows it: on
 // POSIX systems the link's text after the link's own directory as path spells
@@ -144,14 +177,6 @@ QByteArrayList commandLineArguments(int argc, char *argv[]);
 bool argumentText(const QByteArray &argument, QString &text);
 // The name of that encoding, for the message that refuses an argument.
 extern const char *const kArgumentEncoding;
-
-// The seam through which the tests make one operation fail on one file, as a
-// failing disk or network file system would. The tool links a definition that
-// fails nothing; the build of it the tests run links one that reads what to
-// fail from the environment, or which signal to raise there.
-enum class Operation { Open, Read, Sync, Close, Rename };
-// readsSoFar counts the reads made on the file before this one.
-bool injectedFailure(Operation operation, const QString &path, int readsSoFar = 0);
 
 // Sets up the process: past a file-size limit a write fails like any other
 // instead of ending the process part way; a closed standard output or error

@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "Files.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -21,13 +23,12 @@ const char *const kArgumentEncoding = "the local 8-bit encoding";
 
 namespace {
 
-// Kept apart from errno, which a later call that succeeds may change.
-int lastError = 0;
 volatile std::sig_atomic_t caughtSignal = 0;
 
-bool failedWith(int error)
+// Taken from errno at once, which the next call may change.
+bool failedWith(int error, Failure &failure)
 {
-    lastError = error;
+    failure = Failure{error};
     return false;
 }
 
@@ -49,12 +50,8 @@ int descriptor(File file)
     return static_cast<int>(file.handle);
 }
 
-bool openAs(const QString &path, int flags, File &file)
+bool openAs(const QString &path, int flags, File &file, Failure &failure)
 {
-    if (injectedFailure(Operation::Open, path)) {
-        errno = EACCES;
-        return failedWith(EACCES);
-    }
     // A file O_CREAT makes gets what any new file gets, read and write for
     // all less the umask; without a mode, open would take whatever its missing
     // argument's place holds.
@@ -62,8 +59,8 @@ bool openAs(const QString &path, int flags, File &file)
     do
         fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, kNewFileMode);
     while (fd < 0 && errno == EINTR && !cutShort(errno));
-    file = File{fd, path, 0};
-    return fd >= 0 || failedWith(errno);
+    file = File{fd};
+    return fd >= 0 || failedWith(errno, failure);
 }
 
 void recordSignal(int signal)
@@ -82,39 +79,18 @@ void recordInterruptions()
         ::sigaction(signal, &action, nullptr);
 }
 
-bool copyFile(const QString &existing, const QString &copy, Creation &created)
-{
-    File from;
-    if (!openForReading(existing, from))
-        return false;
-    QByteArray bytes;
-    char block[65536];
-    qint64 got = 0;
-    while ((got = readSome(from, block, sizeof block)) > 0)
-        bytes.append(block, got);
-    close(from);
-    FileStatus status;
-    if (got < 0 || !fileStatus(existing, status))
-        return false;
-    File to;
-    created = createNewFile(copy, &status, to);
-    if (created != Creation::Created)
-        return false;
-    const bool written = writeAll(to, bytes.constData(), bytes.size()) && sync(to);
-    if (close(to) && written)
-        return true;
-    removeFile(copy);
-    created = Creation::Failed;
-    return false;
-}
-
 } // namespace
 
-bool fileStatus(const QString &path, FileStatus &status)
+QString Failure::reason() const
+{
+    return QString::fromLocal8Bit(std::strerror(static_cast<int>(code)));
+}
+
+bool fileStatus(const QString &path, FileStatus &status, Failure &failure)
 {
     struct stat info;
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return failedWith(errno);
+        return failedWith(errno, failure);
     status.directory = S_ISDIR(info.st_mode);
     status.regular = S_ISREG(info.st_mode);
     status.identity = identityOf(info);
@@ -125,108 +101,133 @@ bool fileStatus(const QString &path, FileStatus &status)
     return true;
 }
 
-bool canReplace(const FileStatus &status)
+bool canReplace(const FileStatus &status, Failure &failure)
 {
-    return !status.directory || failedWith(EISDIR);
+    return !status.directory || failedWith(EISDIR, failure);
 }
 
-Creation createNewFile(const QString &path, const FileStatus *previous, File &file)
+Creation SystemFiles::createNewFile(const QString &path, const FileStatus *previous, File &file, Failure &failure)
 {
-    if (!openAs(path, O_WRONLY | O_CREAT | O_EXCL, file))
-        return errno == EEXIST ? Creation::NameTaken : Creation::Failed;
+    if (!openAs(path, O_WRONLY | O_CREAT | O_EXCL, file, failure))
+        return failure.code == EEXIST ? Creation::NameTaken : Creation::Failed;
     if (previous)
         ::fchmod(descriptor(file), previous->permissions);
     return Creation::Created;
 }
 
-bool openForWriting(const QString &path, File &file)
+bool SystemFiles::openForWriting(const QString &path, File &file, Failure &failure)
 {
-    return openAs(path, O_WRONLY, file);
+    return openAs(path, O_WRONLY, file, failure);
 }
 
-bool openForReading(const QString &path, File &file)
+bool SystemFiles::openForReading(const QString &path, File &file, Failure &failure)
 {
-    return openAs(path, O_RDONLY, file);
+    return openAs(path, O_RDONLY, file, failure);
 }
 
-qint64 readSome(File &file, char *data, qint64 maxSize)
+qint64 SystemFiles::readSome(File file, char *data, qint64 maxSize, Failure &failure)
 {
-    if (injectedFailure(Operation::Read, file.path, file.reads++)) {
-        failedWith(EIO);
-        return -1;
-    }
     for (;;) {
         const ssize_t got = ::read(descriptor(file), data, static_cast<size_t>(maxSize));
         if (got >= 0)
             return got;
         if (errno != EINTR || cutShort(errno)) {
-            failedWith(errno);
+            failedWith(errno, failure);
             return -1;
         }
     }
 }
 
-bool writeAll(File file, const char *data, qint64 size)
+bool SystemFiles::writeAll(File file, const char *data, qint64 size, Failure &failure)
 {
     while (size > 0) {
         const ssize_t written = ::write(descriptor(file), data, static_cast<size_t>(size));
         if (written < 0 && errno == EINTR && !cutShort(errno))
             continue;
         if (written < 0)
-            return failedWith(errno);
+            return failedWith(errno, failure);
         if (written == 0)
-            return failedWith(EIO);
+            return failedWith(EIO, failure);
         data += written;
         size -= written;
     }
     return true;
 }
 
-bool sync(File file)
+bool SystemFiles::sync(File file, Failure &failure)
 {
-    if (injectedFailure(Operation::Sync, file.path))
-        return failedWith(EIO);
-    return ::fsync(descriptor(file)) == 0 || failedWith(errno);
+    return ::fsync(descriptor(file)) == 0 || failedWith(errno, failure);
 }
 
-bool close(File file)
+bool SystemFiles::close(File file, Failure &failure)
 {
-    if (::close(descriptor(file)) != 0)
-        return failedWith(errno);
-    return !injectedFailure(Operation::Close, file.path) || failedWith(EIO);
+    return ::close(descriptor(file)) == 0 || failedWith(errno, failure);
 }
 
-Creation keepSecondName(const QString &existing, const QString &secondName)
+Creation SystemFiles::linkFile(const QString &existing, const QString &secondName, Failure &failure)
 {
     if (::link(QFile::encodeName(existing).constData(), QFile::encodeName(secondName).constData()) == 0)
         return Creation::Created;
-    if (errno == EEXIST)
-        return Creation::NameTaken;
-    failedWith(errno);
-    Creation created = Creation::Failed;
-    copyFile(existing, secondName, created);
-    return created;
+    failedWith(errno, failure);
+    return failure.code == EEXIST ? Creation::NameTaken : Creation::Failed;
 }
 
-bool replaceFile(const QString &from, const QString &to)
+// The time is set last, since every write sets it anew.
+Creation SystemFiles::copyFile(const QString &existing, const QString &copy, Failure &failure)
 {
-    if (injectedFailure(Operation::Rename, to))
-        return failedWith(EIO);
+    QByteArray bytes;
+    if (!readWholeFile(*this, existing, bytes, failure))
+        return Creation::Failed;
+    struct stat info;
+    if (::stat(QFile::encodeName(existing).constData(), &info) != 0) {
+        failedWith(errno, failure);
+        return Creation::Failed;
+    }
+    FileStatus previous;
+    previous.permissions = info.st_mode & 0777;
+    File to;
+    const Creation created = createNewFile(copy, &previous, to, failure);
+    if (created != Creation::Created)
+        return created;
+    const struct timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+    const bool written = writeAll(to, bytes.constData(), bytes.size(), failure)
+        && (::futimens(descriptor(to), times) == 0 || failedWith(errno, failure)) && sync(to, failure);
+    Failure closing;
+    if (close(to, closing) && written)
+        return Creation::Created;
+    if (written)
+        failure = closing;
+    removeFile(copy);
+    return Creation::Failed;
+}
+
+bool SystemFiles::replaceFile(const QString &from, const QString &to, Failure &failure)
+{
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0
-        || failedWith(errno);
+        || failedWith(errno, failure);
+}
+
+bool fileSize(File file, qint64 &size)
+{
+    struct stat info;
+    if (::fstat(descriptor(file), &info) != 0)
+        return false;
+    size = info.st_size;
+    return true;
 }
 
 bool removeFile(const QString &path)
 {
-    return ::unlink(QFile::encodeName(path).constData()) == 0 || failedWith(errno);
+    return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
-bool makeDirectory(const QString &path)
+bool makeDirectory(const QString &path, Failure &failure)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat info;
     return ::mkdir(name.constData(), 0777) == 0
-        || (errno == EEXIST && ::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode)) || failedWith(errno);
+        || (errno == EEXIST && ::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+        || failedWith(errno, failure);
 }
 
 Locking lockFile(const QString &path, FileLock &lock)
@@ -237,10 +238,8 @@ Locking lockFile(const QString &path, FileLock &lock)
         const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
         if (fd < 0 && errno == EINTR && !cutShort(errno))
             continue;
-        if (fd < 0) {
-            failedWith(errno);
+        if (fd < 0)
             return cutShort(errno) ? Locking::Interrupted : Locking::Unavailable;
-        }
         int locked = -1;
         do
             locked = ::flock(fd, LOCK_EX);
@@ -248,7 +247,6 @@ Locking lockFile(const QString &path, FileLock &lock)
         if (locked != 0) {
             const int error = errno;
             ::close(fd);
-            failedWith(error);
             return cutShort(error) ? Locking::Interrupted : Locking::Unavailable;
         }
         struct stat held;
@@ -270,22 +268,17 @@ void unlockFile(const FileLock &lock)
     ::close(static_cast<int>(lock.handle));
 }
 
-bool fileNameFits(const QString &name)
+bool fileNameFits(const QString &name, Failure &failure)
 {
-    return QFile::encodeName(name).size() <= NAME_MAX || failedWith(ENAMETOOLONG);
+    return QFile::encodeName(name).size() <= NAME_MAX || failedWith(ENAMETOOLONG, failure);
 }
 
 bool openStream(int number, File &stream)
 {
     if (::fcntl(number, F_GETFD) == -1)
         return false;
-    stream = File{number, QString(), 0};
+    stream = File{number};
     return true;
-}
-
-QString lastFailureReason()
-{
-    return QString::fromLocal8Bit(std::strerror(lastError));
 }
 
 bool symbolicLinkTarget(const QString &path, QString &target)

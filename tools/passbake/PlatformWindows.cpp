@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "Files.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -34,19 +36,18 @@ const char16_t *const kDeviceNames[] = {
     u"LPT6", u"LPT7", u"LPT8", u"LPT9", u"LPT\u00b9", u"LPT\u00b2", u"LPT\u00b3",
 };
 
-// Kept apart from GetLastError, which some calls that succeed clear.
-DWORD lastError = ERROR_SUCCESS;
 volatile std::sig_atomic_t caughtSignal = 0;
 
-bool failedWith(DWORD error)
+// Taken from GetLastError at once, which some calls that succeed clear.
+bool failedWith(DWORD error, Failure &failure)
 {
-    lastError = error;
+    failure = Failure{error};
     return false;
 }
 
-bool failed()
+bool failed(Failure &failure)
 {
-    return failedWith(::GetLastError());
+    return failedWith(::GetLastError(), failure);
 }
 
 void recordSignal(int signal)
@@ -91,23 +92,19 @@ HANDLE handleOf(File file)
     return reinterpret_cast<HANDLE>(file.handle);
 }
 
-bool openAs(const QString &path, DWORD access, DWORD disposition, File &file)
+bool openAs(const QString &path, DWORD access, DWORD disposition, File &file, Failure &failure)
 {
-    if (injectedFailure(Operation::Open, path)) {
-        ::SetLastError(ERROR_ACCESS_DENIED);
-        return failedWith(ERROR_ACCESS_DENIED);
-    }
     const HANDLE handle = ::CreateFileW(widePath(path).c_str(), access,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                         disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    file = File{reinterpret_cast<qintptr>(handle), path, 0};
-    return handle != INVALID_HANDLE_VALUE || failed();
+    file = File{reinterpret_cast<qintptr>(handle)};
+    return handle != INVALID_HANDLE_VALUE || failed(failure);
 }
 
-Creation creationAfterFailure()
+Creation creationAfter(const Failure &failure)
 {
-    const DWORD error = ::GetLastError();
-    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? Creation::NameTaken : Creation::Failed;
+    return failure.code == ERROR_FILE_EXISTS || failure.code == ERROR_ALREADY_EXISTS ? Creation::NameTaken
+                                                                                      : Creation::Failed;
 }
 
 // The spellings POSIX systems give the process's streams name no file on
@@ -148,12 +145,12 @@ QString streamIdentity(int number)
 }
 
 // A file on a disk is known by its volume and index, anything else by otherIdentity.
-bool describeHandle(HANDLE handle, const QString &otherIdentity, FileStatus &status)
+bool describeHandle(HANDLE handle, const QString &otherIdentity, FileStatus &status, Failure &failure)
 {
     BY_HANDLE_FILE_INFORMATION information;
     const bool onDisk = ::GetFileType(handle) == FILE_TYPE_DISK;
     if (onDisk && !::GetFileInformationByHandle(handle, &information))
-        return failed();
+        return failed(failure);
     status.directory = onDisk && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
     status.regular = onDisk && !status.directory;
     status.replaceable = !onDisk || !(information.dwFileAttributes & FILE_ATTRIBUTE_READONLY);
@@ -173,7 +170,8 @@ bool streamStatus(int number, FileStatus &status)
     const HANDLE handle = streamHandle(number);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
-    if (!describeHandle(handle, streamIdentity(number), status)) {
+    Failure unknown;
+    if (!describeHandle(handle, streamIdentity(number), status, unknown)) {
         status = FileStatus();
         status.identity = streamIdentity(number);
     }
@@ -182,7 +180,26 @@ bool streamStatus(int number, FileStatus &status)
 
 } // namespace
 
-bool fileStatus(const QString &path, FileStatus &status)
+QString Failure::reason() const
+{
+    const DWORD error = static_cast<DWORD>(code);
+    wchar_t *text = nullptr;
+    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                              | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                          nullptr, error, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+                                          reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    QString reason = QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed();
+    ::LocalFree(text);
+    // Some codes have no text in the system's messages; the number still tells which.
+    if (reason.isEmpty())
+        return QStringLiteral("error %1").arg(error);
+    // The system's sentences end in a full stop, strerror's reasons do not.
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
+}
+
+bool fileStatus(const QString &path, FileStatus &status, Failure &failure)
 {
     int number = 0;
     if (streamOfSpelling(path, number))
@@ -192,97 +209,89 @@ bool fileStatus(const QString &path, FileStatus &status)
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return failed();
-    const bool known = describeHandle(handle, QStringLiteral("device:") + path.toCaseFolded(), status);
+        return failed(failure);
+    const bool known = describeHandle(handle, QStringLiteral("device:") + path.toCaseFolded(), status, failure);
     ::CloseHandle(handle);
     return known;
 }
 
 // What MoveFileExW says when it is asked to rename over either.
-bool canReplace(const FileStatus &status)
+bool canReplace(const FileStatus &status, Failure &failure)
 {
-    return (!status.directory && status.replaceable) || failedWith(ERROR_ACCESS_DENIED);
+    return (!status.directory && status.replaceable) || failedWith(ERROR_ACCESS_DENIED, failure);
 }
 
-Creation createNewFile(const QString &path, const FileStatus *, File &file)
+Creation SystemFiles::createNewFile(const QString &path, const FileStatus *, File &file, Failure &failure)
 {
     // The new file takes its permissions from its directory, as Windows files do.
-    if (!openAs(path, GENERIC_WRITE, CREATE_NEW, file))
-        return creationAfterFailure();
+    if (!openAs(path, GENERIC_WRITE, CREATE_NEW, file, failure))
+        return creationAfter(failure);
     return Creation::Created;
 }
 
-bool openForWriting(const QString &path, File &file)
+bool SystemFiles::openForWriting(const QString &path, File &file, Failure &failure)
 {
-    return openAs(path, GENERIC_WRITE, OPEN_EXISTING, file);
+    return openAs(path, GENERIC_WRITE, OPEN_EXISTING, file, failure);
 }
 
-bool openForReading(const QString &path, File &file)
+bool SystemFiles::openForReading(const QString &path, File &file, Failure &failure)
 {
-    return openAs(path, GENERIC_READ, OPEN_EXISTING, file);
+    return openAs(path, GENERIC_READ, OPEN_EXISTING, file, failure);
 }
 
-qint64 readSome(File &file, char *data, qint64 maxSize)
+qint64 SystemFiles::readSome(File file, char *data, qint64 maxSize, Failure &failure)
 {
-    if (injectedFailure(Operation::Read, file.path, file.reads++)) {
-        failedWith(ERROR_READ_FAULT);
-        return -1;
-    }
     DWORD got = 0;
     const DWORD wanted = static_cast<DWORD>(qMin<qint64>(maxSize, 1 << 30));
     if (!::ReadFile(handleOf(file), data, wanted, &got, nullptr)) {
         if (::GetLastError() == ERROR_BROKEN_PIPE)
             return 0;
-        failed();
+        failed(failure);
         return -1;
     }
     return got;
 }
 
-bool writeAll(File file, const char *data, qint64 size)
+bool SystemFiles::writeAll(File file, const char *data, qint64 size, Failure &failure)
 {
     while (size > 0) {
         DWORD written = 0;
         const DWORD wanted = static_cast<DWORD>(qMin<qint64>(size, 1 << 30));
         if (!::WriteFile(handleOf(file), data, wanted, &written, nullptr))
-            return failed();
+            return failed(failure);
         if (written == 0)
-            return failedWith(ERROR_WRITE_FAULT);
+            return failedWith(ERROR_WRITE_FAULT, failure);
         data += written;
         size -= written;
     }
     return true;
 }
 
-bool sync(File file)
+bool SystemFiles::sync(File file, Failure &failure)
 {
-    if (injectedFailure(Operation::Sync, file.path))
-        return failedWith(ERROR_WRITE_FAULT);
-    return ::FlushFileBuffers(handleOf(file)) || failed();
+    return ::FlushFileBuffers(handleOf(file)) || failed(failure);
 }
 
-bool close(File file)
+bool SystemFiles::close(File file, Failure &failure)
 {
-    if (!::CloseHandle(handleOf(file)))
-        return failed();
-    return !injectedFailure(Operation::Close, file.path) || failedWith(ERROR_WRITE_FAULT);
+    return ::CloseHandle(handleOf(file)) || failed(failure);
 }
 
-Creation keepSecondName(const QString &existing, const QString &secondName)
+Creation SystemFiles::linkFile(const QString &existing, const QString &secondName, Failure &failure)
 {
-    const std::wstring from = widePath(existing);
-    const std::wstring to = widePath(secondName);
-    if (::CreateHardLinkW(to.c_str(), from.c_str(), nullptr))
+    if (::CreateHardLinkW(widePath(secondName).c_str(), widePath(existing).c_str(), nullptr))
         return Creation::Created;
-    if (creationAfterFailure() == Creation::NameTaken)
-        return Creation::NameTaken;
-    // A volume without hard links (FAT, some network shares): CopyFileW keeps
-    // the bytes, the attributes and the modification time.
-    if (::CopyFileW(from.c_str(), to.c_str(), TRUE))
+    failed(failure);
+    return creationAfter(failure);
+}
+
+// CopyFileW keeps the bytes, the attributes and the modification time.
+Creation SystemFiles::copyFile(const QString &existing, const QString &copy, Failure &failure)
+{
+    if (::CopyFileW(widePath(existing).c_str(), widePath(copy).c_str(), TRUE))
         return Creation::Created;
-    const Creation created = creationAfterFailure();
-    failed();
-    return created;
+    failed(failure);
+    return creationAfter(failure);
 }
 
 // Windows refuses to replace a file that any process holds open, even one
@@ -301,10 +310,8 @@ bool replaceMayPass(DWORD error, const std::wstring &target)
 }
 } // namespace
 
-bool replaceFile(const QString &from, const QString &to)
+bool SystemFiles::replaceFile(const QString &from, const QString &to, Failure &failure)
 {
-    if (injectedFailure(Operation::Rename, to))
-        return failedWith(ERROR_WRITE_FAULT);
     const std::wstring source = widePath(from);
     const std::wstring target = widePath(to);
     for (int retry = 0;; ++retry) {
@@ -312,17 +319,26 @@ bool replaceFile(const QString &from, const QString &to)
             return true;
         const DWORD error = ::GetLastError();
         if (retry == kReplaceRetries || interruption() != 0 || !replaceMayPass(error, target))
-            return failedWith(error);
+            return failedWith(error, failure);
         ::Sleep(kLockPollMilliseconds);
     }
 }
 
-bool removeFile(const QString &path)
+bool fileSize(File file, qint64 &size)
 {
-    return ::DeleteFileW(widePath(path).c_str()) || failed();
+    LARGE_INTEGER bytes;
+    if (!::GetFileSizeEx(handleOf(file), &bytes))
+        return false;
+    size = bytes.QuadPart;
+    return true;
 }
 
-bool makeDirectory(const QString &path)
+bool removeFile(const QString &path)
+{
+    return ::DeleteFileW(widePath(path).c_str());
+}
+
+bool makeDirectory(const QString &path, Failure &failure)
 {
     const std::wstring name = widePath(path);
     if (::CreateDirectoryW(name.c_str(), nullptr))
@@ -331,7 +347,7 @@ bool makeDirectory(const QString &path)
     const DWORD attributes = ::GetFileAttributesW(name.c_str());
     return (error == ERROR_ALREADY_EXISTS && attributes != INVALID_FILE_ATTRIBUTES
             && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        || failedWith(error);
+        || failedWith(error, failure);
 }
 
 // Opened without delete sharing, so that no holder removes the file while
@@ -346,10 +362,8 @@ Locking lockFile(const QString &path, FileLock &lock)
                                             FILE_ATTRIBUTE_HIDDEN, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             // Another holder is removing the file: it is gone once that handle closes.
-            if (::GetLastError() != ERROR_SHARING_VIOLATION) {
-                failed();
+            if (::GetLastError() != ERROR_SHARING_VIOLATION)
                 return Locking::Unavailable;
-            }
             if (caughtSignal != 0)
                 return Locking::Interrupted;
             ::Sleep(kLockPollMilliseconds);
@@ -365,7 +379,6 @@ Locking lockFile(const QString &path, FileLock &lock)
             const DWORD error = ::GetLastError();
             if (error != ERROR_LOCK_VIOLATION || caughtSignal != 0) {
                 ::CloseHandle(handle);
-                failedWith(error);
                 return error == ERROR_LOCK_VIOLATION ? Locking::Interrupted : Locking::Unavailable;
             }
             ::Sleep(kLockPollMilliseconds);
@@ -382,9 +395,9 @@ void unlockFile(const FileLock &lock)
         ::CloseHandle(last);
 }
 
-bool fileNameFits(const QString &name)
+bool fileNameFits(const QString &name, Failure &failure)
 {
-    return name.size() <= kLongestFileName || failedWith(ERROR_FILENAME_EXCED_RANGE);
+    return name.size() <= kLongestFileName || failedWith(ERROR_FILENAME_EXCED_RANGE, failure);
 }
 
 bool openStream(int number, File &stream)
@@ -392,26 +405,8 @@ bool openStream(int number, File &stream)
     const HANDLE handle = streamHandle(number);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
-    stream = File{reinterpret_cast<qintptr>(handle), QString(), 0};
+    stream = File{reinterpret_cast<qintptr>(handle)};
     return true;
-}
-
-QString lastFailureReason()
-{
-    wchar_t *text = nullptr;
-    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                              | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                          nullptr, lastError, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
-                                          reinterpret_cast<wchar_t *>(&text), 0, nullptr);
-    QString reason = QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed();
-    ::LocalFree(text);
-    // Some codes have no text in the system's messages; the number still tells which.
-    if (reason.isEmpty())
-        return QStringLiteral("error %1").arg(lastError);
-    // The system's sentences end in a full stop, strerror's reasons do not.
-    if (reason.endsWith(QLatin1Char('.')))
-        reason.chop(1);
-    return reason;
 }
 
 // Qt's reading of a link is the system's: Windows joins a relative target to
@@ -518,10 +513,9 @@ bool argumentText(const QByteArray &argument, QString &text)
 }
 
 // Windows has no signal for a file-size limit or a closed pipe: a write past
-// one or into one fails. The
-// messages keep their bytes on every platform, which build tools and editors
-// read with either line end; only the header is a text file of the platform,
-// standard output included when it is the header.
+// one or into one fails. The messages keep their bytes on every platform,
+// which build tools and editors read with either line end; only the header is
+// a text file of the platform, standard output included when it is the header.
 void prepareProcess()
 {
     _setmode(_fileno(stdout), _O_BINARY);

@@ -46,7 +46,8 @@ QString outputLabel(const PlannedOutput &output)
 QString fileIdentity(const QString &path)
 {
     platform::FileStatus status;
-    if (platform::fileStatus(path, status))
+    platform::Failure absent;
+    if (platform::fileStatus(path, status, absent))
         return status.identity;
     QString target;
     if (!followLinks(path, target))
@@ -149,13 +150,13 @@ bool planDepfile(const CommandLine &commandLine, const RunRecord &run, QList<Pla
     return true;
 }
 
-bool writePlanned(const QList<PlannedOutput> &outputs, Diagnostic *error)
+bool writePlanned(platform::Files &files, const QList<PlannedOutput> &outputs, Diagnostic *error)
 {
     QList<OutputRequest> requests;
     for (const PlannedOutput &output : outputs)
         requests.append({output.path, output.bytes});
     OutputFailure failure;
-    if (writeOutputs(requests, failure))
+    if (writeOutputs(files, requests, failure))
         return true;
     *error = failure.step == OutputFailure::Interrupted ? interruptedRun()
                                                         : writeFailure(outputs.at(failure.index), failure);
@@ -165,19 +166,20 @@ bool writePlanned(const QList<PlannedOutput> &outputs, Diagnostic *error)
 // Every missing directory from the outermost down, as mkdir -p makes them.
 // The path is taken as written, so that a ".." climbs from where a link
 // before it leads, as it does in the paths of the pictures.
-bool makeDirectories(const QString &path)
+bool makeDirectories(const QString &path, platform::Failure &failure)
 {
     platform::FileStatus status;
-    if (platform::fileStatus(path, status))
-        return status.directory || platform::makeDirectory(path);
+    platform::Failure absent;
+    if (platform::fileStatus(path, status, absent))
+        return status.directory || platform::makeDirectory(path, failure);
     const QString parent = QFileInfo(path).path();
-    return (parent == path || platform::fileStatus(parent, status) || makeDirectories(parent))
-        && platform::makeDirectory(path);
+    return (parent == path || platform::fileStatus(parent, status, absent) || makeDirectories(parent, failure))
+        && platform::makeDirectory(path, failure);
 }
 
 } // namespace
 
-bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, Diagnostic *error)
+bool writeRunOutputs(platform::Files &files, const CommandLine &commandLine, const RunRecord &run, Diagnostic *error)
 {
     QByteArray header;
     if (!manifestBytes(run.presets, header, error))
@@ -189,13 +191,14 @@ bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, Diagn
         return false;
     if (!checkNoDeviceNames(outputs, error) || !checkOutputsAreDistinct(outputs, run.pathsLookedAt, error))
         return false;
-    if (!commandLine.graphDir.isEmpty() && !makeDirectories(commandLine.graphDir)) {
+    platform::Failure failure;
+    if (!commandLine.graphDir.isEmpty() && !makeDirectories(commandLine.graphDir, failure)) {
         *error = diagnostic(QStringLiteral("failed to create %1").arg(quoted(commandLine.graphDir)),
                             commandLine.graphDir);
-        error->notes.append(platform::lastFailureReason());
+        error->notes.append(failure.reason());
         return false;
     }
-    return writePlanned(outputs, error);
+    return writePlanned(files, outputs, error);
 }
 
 bool writesStandardOutput(const CommandLine &commandLine, const RunRecord &run)

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Diagnostic.h"
+#include "Platform.h"
 #include "RunRecord.h"
 
 #include <QString>
@@ -17,7 +18,8 @@ namespace passbake {
 // a graph directory that cannot be made. Then the files are written all
 // together or not at all. On failure fills error with one line, and the
 // system's reason for a failed write as a note, and returns false.
-bool writeRunOutputs(const CommandLine &commandLine, const RunRecord &run, Diagnostic *error);
+bool writeRunOutputs(platform::Files &files, const CommandLine &commandLine, const RunRecord &run,
+                     Diagnostic *error);
 
 // True when one of the files the run writes is what standard output stands
 // on, so that nothing else may go there.

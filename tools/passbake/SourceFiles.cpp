@@ -1,10 +1,9 @@
 #include "SourceFiles.h"
 
+#include "Files.h"
 #include "Platform.h"
 
 #include <QFileInfo>
-
-#include <cstring>
 
 namespace passbake {
 
@@ -12,41 +11,39 @@ namespace {
 
 class DiskFileReader final : public SourceFileReader {
 public:
-    explicit DiskFileReader(const QString &path) : m_path(path) {}
+    explicit DiskFileReader(platform::Files &files) : m_files(files) {}
     ~DiskFileReader() override
     {
+        platform::Failure closing;
         if (m_open)
-            platform::close(m_file);
+            m_files.close(m_file, closing);
     }
 
-    // Blocks go straight into the caller's buffer, unbuffered.
-    bool open() { return m_open = platform::openForReading(m_path, m_file); }
-    qint64 read(char *data, qint64 maxSize) override { return platform::readSome(m_file, data, maxSize); }
+    bool open(const QString &path)
+    {
+        platform::Failure failure;
+        m_open = m_files.openForReading(path, m_file, failure);
+        if (m_open && !platform::fileSize(m_file, m_size))
+            m_size = -1;
+        return m_open;
+    }
 
-private:
-    const QString m_path;
-    platform::File m_file;
-    bool m_open = false;
-};
-
-class MemoryFileReader final : public SourceFileReader {
-public:
-    MemoryFileReader(const QByteArray &bytes, qint64 largestRead) : m_bytes(bytes), m_largestRead(largestRead) {}
-
+    // Blocks go straight into the caller's buffer, unbuffered. A source that
+    // cannot be read to its end is reported by its path alone, so the
+    // system's reason goes no further.
     qint64 read(char *data, qint64 maxSize) override
     {
-        const qint64 count = qMin(qMin(maxSize, m_largestRead), qint64(m_bytes.size()) - m_position);
-        std::memcpy(data, m_bytes.constData() + m_position, static_cast<std::size_t>(count));
-        m_position += count;
-        return count;
+        platform::Failure failure;
+        return m_files.readSome(m_file, data, maxSize, failure);
     }
 
-    qint64 knownSize() const override { return m_bytes.size(); }
+    qint64 knownSize() const override { return m_size; }
 
 private:
-    const QByteArray m_bytes;
-    const qint64 m_largestRead;
-    qint64 m_position = 0;
+    platform::Files &m_files;
+    platform::File m_file;
+    qint64 m_size = -1;
+    bool m_open = false;
 };
 
 } // namespace
@@ -62,39 +59,16 @@ SourceFileStatus DiskSourceFiles::status(const QString &path)
 
 std::unique_ptr<SourceFileReader> DiskSourceFiles::open(const QString &path)
 {
-    auto reader = std::make_unique<DiskFileReader>(path);
-    if (!reader->open())
+    auto reader = std::make_unique<DiskFileReader>(m_files);
+    if (!reader->open(path))
         return nullptr;
     return reader;
 }
 
-void MemorySourceFiles::addFile(const QString &path, const QByteArray &bytes)
+bool DiskSourceFiles::readWhole(const QString &path, QByteArray &bytes)
 {
-    m_entries.insert(path, Entry{SourceFileStatus{true, true, true, false}, bytes});
-}
-
-void MemorySourceFiles::addDirectory(const QString &path)
-{
-    m_entries.insert(path, Entry{SourceFileStatus{true, true, false, true}, QByteArray()});
-}
-
-void MemorySourceFiles::addUnreadable(const QString &path)
-{
-    m_entries.insert(path, Entry{SourceFileStatus{false, true, false, false}, QByteArray()});
-}
-
-SourceFileStatus MemorySourceFiles::status(const QString &path)
-{
-    const auto found = m_entries.constFind(path);
-    return found == m_entries.constEnd() ? SourceFileStatus() : found->status;
-}
-
-std::unique_ptr<SourceFileReader> MemorySourceFiles::open(const QString &path)
-{
-    const auto found = m_entries.constFind(path);
-    if (found == m_entries.constEnd() || !found->status.readableFile)
-        return nullptr;
-    return std::make_unique<MemoryFileReader>(found->bytes, m_largestRead);
+    platform::Failure failure;
+    return platform::readWholeFile(m_files, path, bytes, failure);
 }
 
 } // namespace passbake
