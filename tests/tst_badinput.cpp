@@ -1882,6 +1882,22 @@ void BadInputTest::rollBackAfterAnotherRunsCommit()
     QCOMPARE(entriesOf(dir.filePath(QStringLiteral("out"))), (QStringList{QStringLiteral("m.d"), QStringLiteral("m.h")}));
 }
 
+namespace {
+// Starts the tool in work and returns what it prints on standard output up
+// to the sample tree's notices, by which time it has gathered every preset
+// and gone on to its outputs.
+QByteArray startRun(QProcess &process, const QString &work, const QStringList &arguments)
+{
+    process.setWorkingDirectory(work);
+    process.start(QStringLiteral(PASSBAKE_BINARY), arguments);
+    const qsizetype noticesSize = testsupport::retiredNotices(9).size();
+    QByteArray printed;
+    while (printed.size() < noticesSize && process.waitForReadyRead(30000))
+        printed += process.readAllStandardOutput();
+    return printed;
+}
+} // namespace
+
 // A signal ends the wait for the lock as it ends any blocked call: the run
 // stops with every output as it was and nothing of its own beside them.
 void BadInputTest::interruptedWhileWaitingForTheLock()
@@ -1901,14 +1917,10 @@ void BadInputTest::interruptedWhileWaitingForTheLock()
     QVERIFY(passbake::platform::lockFile(dir.filePath(QStringLiteral("out/.passbake.lock")), lock)
             == passbake::platform::Locking::Locked);
     QProcess process;
-    process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral(PASSBAKE_BINARY), {QStringLiteral("--shaders-dir"), kShaders, QStringLiteral("--out"),
-                                                    header, QStringLiteral("--depfile"), depfile});
-    const QByteArray notices = testsupport::retiredNotices(9);
-    QByteArray printed;
-    while (printed.size() < notices.size() && process.waitForReadyRead(30000))
-        printed += process.readAllStandardOutput();
-    QCOMPARE(printed, notices);
+    QCOMPARE(startRun(process, work.path(),
+                      {QStringLiteral("--shaders-dir"), kShaders, QStringLiteral("--out"), header,
+                       QStringLiteral("--depfile"), depfile}),
+             testsupport::retiredNotices(9));
     QTest::qWait(100);
     QCOMPARE(process.state(), QProcess::Running);
     process.terminate();
@@ -1937,13 +1949,8 @@ void BadInputTest::interruptedOpeningAFifo()
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("out"))) && badinput::makeFifo(pipe));
 
     QProcess process;
-    process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral(PASSBAKE_BINARY), {QStringLiteral("--shaders-dir"), kShaders, QStringLiteral("--out"), pipe});
-    const QByteArray notices = testsupport::retiredNotices(9);
-    QByteArray printed;
-    while (printed.size() < notices.size() && process.waitForReadyRead(30000))
-        printed += process.readAllStandardOutput();
-    QCOMPARE(printed, notices);
+    QCOMPARE(startRun(process, work.path(), {QStringLiteral("--shaders-dir"), kShaders, QStringLiteral("--out"), pipe}),
+             testsupport::retiredNotices(9));
     QTest::qWait(100);
     QCOMPARE(process.state(), QProcess::Running);
     QVERIFY(badinput::interrupt(process));

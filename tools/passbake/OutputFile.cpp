@@ -294,9 +294,7 @@ bool isTarget(const std::vector<PreparedOutput> &outputs, const QString &directo
 void removeLeftovers(const QString &directory, const std::vector<PreparedOutput> &outputs)
 {
     const QDir dir(directory);
-    const QStringList names = dir.entryList({kBesidePrefix + QLatin1Char('*') + kBesideSuffix},
-                                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString &name : names) {
+    for (const QString &name : platform::fileNamesStartingWith(directory, kBesidePrefix)) {
         if (isNameBeside(name) && !isTarget(outputs, directory, name))
             platform::removeFile(dir.filePath(name));
     }

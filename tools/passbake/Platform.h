@@ -96,6 +96,11 @@ public:
 // How many bytes the open file holds; false when the system cannot tell.
 bool fileSize(File file, qint64 &size);
 bool removeFile(const QString &path);
+// The names of the regular files in directory whose names start with prefix,
+// links not followed; none when it cannot be listed. Only the names are read,
+// not what each entry holds: the run lists the directory of every output, and
+// a build directory may hold thousands of files.
+QList<QString> fileNamesStartingWith(const QString &directory, QLatin1String prefix);
 // Makes the directory at path, whose parent exists; true as well when a
 // directory stands there already.
 bool makeDirectory(const QString &path, Failure &failure);

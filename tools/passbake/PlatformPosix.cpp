@@ -299,6 +299,32 @@ bool symbolicLinkTarget(const QString &path, QString &target)
     return true;
 }
 
+namespace {
+bool isRegularFileEntry(DIR *listing, const struct dirent &entry)
+{
+    if (entry.d_type != DT_UNKNOWN)
+        return entry.d_type == DT_REG;
+    // Some file systems leave the type to a look at the entry itself.
+    struct stat info;
+    return ::fstatat(::dirfd(listing), entry.d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
+}
+} // namespace
+
+QList<QString> fileNamesStartingWith(const QString &directory, QLatin1String prefix)
+{
+    QList<QString> names;
+    DIR *listing = ::opendir(QFile::encodeName(directory).constData());
+    if (!listing)
+        return names;
+    while (const struct dirent *entry = ::readdir(listing)) {
+        if (std::strncmp(entry->d_name, prefix.data(), size_t(prefix.size())) == 0
+            && isRegularFileEntry(listing, *entry))
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(listing);
+    return names;
+}
+
 bool newFilePlace(const QString &path, QString &directory, QString &name)
 {
     qsizetype end = path.size();

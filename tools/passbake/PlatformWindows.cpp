@@ -338,6 +338,26 @@ bool removeFile(const QString &path)
     return ::DeleteFileW(widePath(path).c_str());
 }
 
+QList<QString> fileNamesStartingWith(const QString &directory, QLatin1String prefix)
+{
+    QList<QString> names;
+    WIN32_FIND_DATAW entry;
+    const std::wstring pattern = widePath(directory + QLatin1Char('/') + prefix + QLatin1Char('*'));
+    const HANDLE listing = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch,
+                                              nullptr, 0);
+    if (listing == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        // The pattern matches short names too, so the long name is tested again.
+        const QString name = QString::fromWCharArray(entry.cFileName);
+        if (!(entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+            && name.startsWith(prefix))
+            names.append(name);
+    } while (::FindNextFileW(listing, &entry));
+    ::FindClose(listing);
+    return names;
+}
+
 bool makeDirectory(const QString &path, Failure &failure)
 {
     const std::wstring name = widePath(path);
