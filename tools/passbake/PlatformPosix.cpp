@@ -42,7 +42,9 @@ constexpr mode_t kNewFileMode = 0666;
 
 QString identityOf(const struct stat &info)
 {
-    return QStringLiteral("%1:%2").arg(info.st_dev).arg(info.st_ino);
+    // Formed for every path the run checks; QString::arg would parse a
+    // pattern for each number.
+    return QString::number(info.st_dev) + QLatin1Char(':') + QString::number(info.st_ino);
 }
 
 int descriptor(File file)
