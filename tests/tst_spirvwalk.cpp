@@ -23,20 +23,9 @@ OpCapability Shader
 OpMemoryModel Logical GLSL450
 OpEntryPoint Fragment %main "main" %pc %Source %Extra
 OpExecutionMode %main OriginUpperLeft
-OpName %pc "pc"
 OpName %Source "Source"
 OpName %Extra "Extra"
-OpMemberName %Block 0 "params"
-OpMemberName %Block 1 "frameCount"
-OpMemberName %Block 2 "frameDirection"
-OpMemberName %Block 3 "hdrOutputActive"
-OpDecorate %Block Block
-OpMemberDecorate %Block 0 Offset 0
-OpMemberDecorate %Block 1 Offset 60
-OpMemberDecorate %Block 2 Offset 64
-OpMemberDecorate %Block 3 Offset 68
-OpDecorate %arr ArrayStride 4
-OpMemberDecorate %wrap 0 Offset 0
+)") + QLatin1String(testsupport::kRendererBlockDecorations) + QStringLiteral(R"(OpMemberDecorate %wrap 0 Offset 0
 OpDecorate %Source DescriptorSet 0
 OpDecorate %Source Binding 0
 OpDecorate %Extra DescriptorSet 1
